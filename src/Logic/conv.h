@@ -1,0 +1,20 @@
+#pragma once
+// The number conversions the whole game relies on. Use these, never a plain cast.
+#include <cstdint>
+#include <string>
+
+namespace conv {
+
+// A real stored into a 32-bit int: the fraction goes toward zero, the value
+// wraps at 32 bits, and NaN or an infinity becomes 0.
+int32_t to_int(double v);
+
+// Round to the nearest whole number, a half going toward positive infinity
+// (2.5 -> 3, -2.5 -> -2). Exact for every double.
+double round_half_up(double v);
+
+// The shortest decimal text that reads back as the same double: "5", "1.1",
+// "1e+21", "nan", "inf". No thousands separator, no trailing ".0".
+std::string num_text(double v);
+
+}  // namespace conv
