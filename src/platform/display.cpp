@@ -1,0 +1,131 @@
+#include "platform/display.h"
+
+#include <cstring>
+
+#include "platform/texture.h"
+
+namespace pf {
+namespace {
+
+// FNV-1a over raw bytes: cheap, and good enough to notice any change.
+void fold_bytes(uint64_t& h, const void* p, std::size_t n) {
+  const auto* b = static_cast<const unsigned char*>(p);
+  for (std::size_t i = 0; i < n; ++i) {
+    h ^= b[i];
+    h *= 1099511628211ull;
+  }
+}
+template <class T>
+void fold(uint64_t& h, const T& v) {
+  fold_bytes(h, &v, sizeof v);
+}
+void fold(uint64_t& h, const std::string& s) {
+  fold(h, s.size());
+  fold_bytes(h, s.data(), s.size());
+}
+
+}  // namespace
+
+void DisplayObject::stage_position(float& sx, float& sy) const {
+  sx = x;
+  sy = y;
+  for (const Container* p = parent_; p; p = p->parent()) {
+    sx += p->x;
+    sy += p->y;
+  }
+}
+
+bool DisplayObject::visible_on_stage() const {
+  for (const DisplayObject* o = this; o; o = o->parent())
+    if (!o->visible) return false;
+  return true;
+}
+
+DisplayObject* DisplayObject::hit_test(float lx, float ly) {
+  if (!visible || !touchable) return nullptr;
+  return (lx >= 0 && ly >= 0 && lx < width && ly < height) ? this : nullptr;
+}
+
+void DisplayObject::fold_state(uint64_t& h) const {
+  fold(h, x);
+  fold(h, y);
+  fold(h, width);
+  fold(h, height);
+  fold(h, visible);
+  fold(h, alpha);
+}
+
+DisplayObject* Container::add_child(std::unique_ptr<DisplayObject> child) {
+  child->parent_ = this;
+  children_.push_back(std::move(child));
+  return children_.back().get();
+}
+
+DisplayObject* Container::hit_test(float lx, float ly) {
+  if (!visible || !touchable) return nullptr;
+  if (clip && !clip->contains(lx, ly)) return nullptr;
+  for (auto it = children_.rbegin(); it != children_.rend(); ++it) {
+    DisplayObject& c = **it;
+    if (DisplayObject* hit = c.hit_test(lx - c.x, ly - c.y)) return hit;
+  }
+  return nullptr;
+}
+
+void Container::fold_state(uint64_t& h) const {
+  DisplayObject::fold_state(h);
+  if (!visible) return;
+  fold(h, clip.has_value());
+  if (clip) fold(h, *clip);
+  fold(h, children_.size());
+  for (const auto& c : children_) c->fold_state(h);
+}
+
+void Box::fold_state(uint64_t& h) const {
+  DisplayObject::fold_state(h);
+  fold(h, fill);
+  fold(h, border);
+  fold(h, border_width);
+}
+
+Image::Image(std::shared_ptr<Texture> tex) { set_texture(std::move(tex)); }
+
+void Image::set_texture(std::shared_ptr<Texture> tex) {
+  tex_ = std::move(tex);
+  width = tex_ ? tex_->width() : 0;
+  height = tex_ ? tex_->height() : 0;
+}
+
+void Image::fold_state(uint64_t& h) const {
+  DisplayObject::fold_state(h);
+  fold(h, tex_ ? tex_->id() : 0);
+}
+
+void TextField::fold_state(uint64_t& h) const {
+  DisplayObject::fold_state(h);
+  fold(h, text);
+  fold(h, font);
+  fold(h, size);
+  fold(h, color);
+  fold(h, bold);
+  fold(h, wrap);
+  fold(h, halign);
+  fold(h, valign);
+}
+
+void Stage::touch(TouchPhase phase, float sx, float sy) {
+  if (phase == TouchPhase::Begin) {
+    DisplayObject* hit = hit_test(sx - x, sy - y);
+    captured_ = Captured{hit};
+  }
+  if (!captured_) return;  // a move or end with no touch running
+  DisplayObject* target = captured_->target;
+  if (phase == TouchPhase::End) captured_.reset();
+  if (!target) return;
+  TouchEvent ev{phase, sx, sy};
+  // Handlers may change the tree, but nothing is ever removed from it, so the
+  // parent chain stays valid while we walk it.
+  for (DisplayObject* o = target; o; o = o->parent())
+    if (o->on_touch) o->on_touch(*target, ev);
+}
+
+}  // namespace pf

@@ -1,1 +1,0 @@
-// Platform layer translation unit anchor.
