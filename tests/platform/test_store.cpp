@@ -1,0 +1,289 @@
+// The local key-value store and the object file.
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+
+#include <cmath>
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "platform/kv_store.h"
+#include "platform/object_file.h"
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+
+namespace {
+
+fs::path fresh_dir() {
+  const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+  fs::path dir = fs::path(BV_BINARY_DIR) / "test_tmp" / "store" /
+                 (std::string(info->test_suite_name()) + "." + info->name());
+  fs::remove_all(dir);
+  fs::create_directories(dir);
+  return dir;
+}
+
+std::vector<uint8_t> file_bytes(const fs::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void put_bytes(const fs::path& p, const std::vector<uint8_t>& bytes) {
+  std::ofstream out(p, std::ios::binary | std::ios::trunc);
+  out.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+}
+
+// Values that must come back exactly as they went in, type included.
+struct Sample {
+  const char* key;
+  json value;
+};
+
+std::vector<Sample> samples() {
+  json record = {{"name", "Иван Петров "},
+                 {"level", 3},
+                 {"have_exp", 12.5},
+                 {"need_exp", 900.0},
+                 {"inner", {{"list", {1, 2, 3}}, {"empty", json::array()}}}};
+  return {
+      {"int", 7},
+      {"negative_int", -2147483647 - 1},
+      {"whole_real", 5.0},
+      {"real", 0.1},
+      {"huge_real", 1.7976931348623157e308},
+      {"nan", std::numeric_limits<double>::quiet_NaN()},
+      {"cyrillic", "Строитель Ёжиков "},
+      {"empty_text", ""},
+      {"list", {0, 1, 2, 40}},
+      {"record", record},
+      {"list_of_records", json::array({record, record})},
+  };
+}
+
+// Same value and same kind of number (an int never comes back as a real).
+void expect_same(const json& want, const json& got, const std::string& where) {
+  SCOPED_TRACE(where);
+  // CBOR reads a positive int back as unsigned: both are ints, never reals.
+  auto kind = [](const json& j) {
+    return j.is_number_integer() ? json::value_t::number_integer : j.type();
+  };
+  ASSERT_EQ(kind(want), kind(got));
+  if (want.is_number_float()) {
+    double a = want.get<double>(), b = got.get<double>();
+    if (std::isnan(a))
+      EXPECT_TRUE(std::isnan(b));
+    else
+      EXPECT_EQ(a, b);
+  } else if (want.is_number_integer()) {
+    EXPECT_EQ(want.get<int64_t>(), got.get<int64_t>());
+  } else if (want.is_array()) {
+    ASSERT_EQ(want.size(), got.size());
+    for (size_t i = 0; i < want.size(); ++i) expect_same(want[i], got[i], where + "[" + std::to_string(i) + "]");
+  } else if (want.is_object()) {
+    ASSERT_EQ(want.size(), got.size());
+    for (auto it = want.begin(); it != want.end(); ++it) {
+      ASSERT_TRUE(got.contains(it.key())) << it.key();
+      expect_same(it.value(), got[it.key()], where + "." + it.key());
+    }
+  } else {
+    EXPECT_EQ(want, got);
+  }
+}
+
+}  // namespace
+
+TEST(KvStore, ValuesSurviveFlushAndReopenWithTheirKinds) {
+  fs::path dir = fresh_dir();
+  {
+    auto store = pf::KvStore::open(dir, "reu213ins9058obse45yu7");
+    ASSERT_TRUE(store->ok());
+    for (const auto& s : samples()) store->set(s.key, s.value);
+    // Staged values read back before the flush too.
+    for (const auto& s : samples()) {
+      auto got = store->get(s.key);
+      ASSERT_TRUE(got) << s.key;
+      expect_same(s.value, *got, std::string("staged ") + s.key);
+    }
+    ASSERT_TRUE(store->flush());
+    EXPECT_EQ(store->staged(), 0u);
+  }
+  auto store = pf::KvStore::open(dir, "reu213ins9058obse45yu7");
+  ASSERT_TRUE(store->ok());
+  for (const auto& s : samples()) {
+    auto got = store->get(s.key);
+    ASSERT_TRUE(got) << s.key;
+    expect_same(s.value, *got, std::string("reopened ") + s.key);
+  }
+  EXPECT_TRUE(store->get("int")->is_number_integer());
+  EXPECT_TRUE(store->get("whole_real")->is_number_float());
+}
+
+TEST(KvStore, MissingKeyIsAbsentAndUnflushedEntriesDoNotPersist) {
+  fs::path dir = fresh_dir();
+  {
+    auto store = pf::KvStore::open(dir, "s");
+    EXPECT_FALSE(store->get("have_save"));
+    store->set("kept", 1);
+    ASSERT_TRUE(store->flush());
+    store->set("kept", 2);       // replaced but never flushed
+    store->set("dropped", 3);
+  }
+  auto store = pf::KvStore::open(dir, "s");
+  EXPECT_EQ(*store->get("kept"), 1);
+  EXPECT_FALSE(store->get("dropped"));
+  EXPECT_FALSE(store->get(""));
+}
+
+TEST(KvStore, LaterFlushReplacesEarlierValue) {
+  fs::path dir = fresh_dir();
+  auto store = pf::KvStore::open(dir, "s");
+  store->set("k", json::array({1, 2, 3}));
+  ASSERT_TRUE(store->flush());
+  store->set("k", "text");
+  ASSERT_TRUE(store->flush());
+  store.reset();
+  EXPECT_EQ(*pf::KvStore::open(dir, "s")->get("k"), "text");
+}
+
+TEST(KvStore, DamagedFileGivesAStoreThatReadsNothingAndFailsToFlush) {
+  fs::path dir = fresh_dir();
+  {
+    auto store = pf::KvStore::open(dir, "s");
+    store->set("have_save", 1);
+    ASSERT_TRUE(store->flush());
+  }
+  fs::path db = dir / "s.db";
+  ASSERT_TRUE(fs::exists(db));
+  // Garbage over the whole file, header included; the write-ahead log goes too.
+  std::vector<uint8_t> junk(8192);
+  for (size_t i = 0; i < junk.size(); ++i) junk[i] = uint8_t(i * 131 + 7);
+  put_bytes(db, junk);
+  fs::remove(dir / "s.db-wal");
+  fs::remove(dir / "s.db-shm");
+
+  auto store = pf::KvStore::open(dir, "s");
+  EXPECT_FALSE(store->ok());
+  EXPECT_FALSE(store->get("have_save"));
+  store->set("x", 1);
+  EXPECT_FALSE(store->get("x"));
+  EXPECT_FALSE(store->flush());
+}
+
+TEST(KvStore, NamesThatLeaveTheDirectoryOrMissingDirectoryFail) {
+  fs::path dir = fresh_dir();
+  for (const char* bad : {"", "../escape", "a/b", ".hidden", "a\\b"}) {
+    auto store = pf::KvStore::open(dir, bad);
+    EXPECT_FALSE(store->ok()) << bad;
+    EXPECT_FALSE(store->flush()) << bad;
+  }
+  EXPECT_FALSE(fs::exists(dir.parent_path() / "escape.db"));
+  auto missing = pf::KvStore::open(dir / "no" / "such" / "dir", "s");
+  EXPECT_FALSE(missing->ok());
+}
+
+TEST(ObjectFile, RoundTripKeepsEveryKind) {
+  fs::path dir = fresh_dir();
+  pf::ObjectFile file(dir, "tqzsave1.bin");
+  EXPECT_FALSE(file.exists());
+  EXPECT_FALSE(file.read());
+
+  json all = json::object();
+  for (const auto& s : samples()) all[s.key] = s.value;
+  ASSERT_TRUE(file.write(all));
+  EXPECT_TRUE(file.exists());
+  EXPECT_FALSE(fs::exists(dir / "tqzsave1.bin.tmp"));
+  auto got = file.read();
+  ASSERT_TRUE(got);
+  expect_same(all, *got, "file");
+}
+
+TEST(ObjectFile, CutGarbageOrPaddedFileReadsAsNoObject) {
+  fs::path dir = fresh_dir();
+  pf::ObjectFile file(dir, "tqzsave1.bin");
+  json all = json::object();
+  for (const auto& s : samples()) all[s.key] = s.value;
+  ASSERT_TRUE(file.write(all));
+  const std::vector<uint8_t> whole = file_bytes(file.path());
+  ASSERT_GT(whole.size(), 100u);
+
+  for (size_t cut : {size_t(0), size_t(1), whole.size() / 2, whole.size() - 1}) {
+    put_bytes(file.path(), {whole.begin(), whole.begin() + long(cut)});
+    EXPECT_FALSE(file.read()) << "cut at " << cut;
+  }
+  std::vector<uint8_t> padded = whole;
+  padded.push_back(0);
+  put_bytes(file.path(), padded);
+  EXPECT_FALSE(file.read()) << "trailing byte";
+
+  put_bytes(file.path(), {'h', 'e', 'l', 'l', 'o', '\n'});
+  EXPECT_FALSE(file.read()) << "text";
+
+  fs::remove(file.path());
+  fs::create_directory(file.path());
+  EXPECT_FALSE(file.exists());
+  EXPECT_FALSE(file.read()) << "a directory";
+}
+
+TEST(ObjectFile, FailedWriteKeepsTheOldFileWhole) {
+  fs::path dir = fresh_dir();
+  pf::ObjectFile file(dir, "tqzsave1.bin");
+  json old_save = {{"main_param_total_money", 123.0}, {"have_save", 1}};
+  ASSERT_TRUE(file.write(old_save));
+  const auto old_bytes = file_bytes(file.path());
+
+  std::string big(200000, 'x');
+  json new_save = {{"main_param_total_money", 999.0}, {"pad", big}};
+
+  // The temporary file cannot be created.
+  fs::create_directory(dir / "tqzsave1.bin.tmp");
+  EXPECT_FALSE(file.write(new_save));
+  EXPECT_EQ(file_bytes(file.path()), old_bytes);
+  fs::remove(dir / "tqzsave1.bin.tmp");
+
+  // The disk fills up half-way through the write.
+  struct rlimit saved {};
+  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
+  auto old_handler = std::signal(SIGXFSZ, SIG_IGN);
+  struct rlimit small = saved;
+  small.rlim_cur = 4096;
+  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+  bool wrote = file.write(new_save);
+  setrlimit(RLIMIT_FSIZE, &saved);
+  std::signal(SIGXFSZ, old_handler);
+  EXPECT_FALSE(wrote);
+  EXPECT_EQ(file_bytes(file.path()), old_bytes);
+  EXPECT_FALSE(fs::exists(dir / "tqzsave1.bin.tmp"));
+  EXPECT_EQ(*file.read(), old_save);
+
+  // The directory is gone.
+  pf::ObjectFile nowhere(dir / "missing", "tqzsave1.bin");
+  EXPECT_FALSE(nowhere.write(new_save));
+}
+
+TEST(ObjectFile, MoveAsideKeepsTheBytesUnderTheNewName) {
+  fs::path dir = fresh_dir();
+  pf::ObjectFile file(dir, "tqzsave1.bin");
+  EXPECT_FALSE(file.move_aside("tqzsave1.bin.bad"));  // nothing to move
+  put_bytes(file.path(), {1, 2, 3});
+  ASSERT_TRUE(file.move_aside("tqzsave1.bin.bad"));
+  EXPECT_FALSE(file.exists());
+  EXPECT_EQ(file_bytes(dir / "tqzsave1.bin.bad"), (std::vector<uint8_t>{1, 2, 3}));
+  put_bytes(file.path(), {4});
+  EXPECT_FALSE(file.move_aside("../out"));
+  EXPECT_TRUE(file.exists());
+}
+
+TEST(ObjectFile, NamesWithPathsNameNoFile) {
+  fs::path dir = fresh_dir();
+  for (const char* bad : {"", "../x.bin", "a/b.bin", ".x"}) {
+    pf::ObjectFile file(dir, bad);
+    EXPECT_FALSE(file.exists()) << bad;
+    EXPECT_FALSE(file.write(json{{"a", 1}})) << bad;
+    EXPECT_FALSE(file.read()) << bad;
+  }
+  EXPECT_FALSE(fs::exists(dir.parent_path() / "x.bin"));
+}
