@@ -1,0 +1,89 @@
+#include "Uni_core/save_load/load_save_air.h"
+
+#include <cstdio>
+#include <optional>
+
+#include "Uni_core/save_load/game_save.h"
+#include "main_param.h"
+#include "platform/object_file.h"
+
+namespace {
+
+// What this run knows of the file on disk: an unreadable one is kept aside
+// before the first write, never overwritten.
+enum class Seen { unknown, readable, unreadable };
+
+std::optional<pf::ObjectFile> g_file;
+Seen g_seen = Seen::unknown;
+int g_failures = 0;
+
+std::string bad_name() { return main_param::file_save_air + ".bad"; }
+
+void count_failure(const char* what) {
+  if (g_failures++ == 0)
+    std::fprintf(stderr, "brickvale: the save file could not be %s (%s)\n", what,
+                 g_file ? g_file->path().string().c_str() : "no documents directory");
+}
+
+}  // namespace
+
+void load_save_air::open(const std::filesystem::path& documents_dir) {
+  g_file.emplace(documents_dir, main_param::file_save_air);
+  g_seen = Seen::unknown;
+  g_failures = 0;
+}
+
+void load_save_air::close() {
+  g_file.reset();
+  g_seen = Seen::unknown;
+  g_failures = 0;
+}
+
+std::filesystem::path load_save_air::file_path() { return g_file ? g_file->path() : std::filesystem::path(); }
+
+std::filesystem::path load_save_air::bad_file_path() {
+  return g_file ? g_file->path().parent_path() / bad_name() : std::filesystem::path();
+}
+
+std::optional<nlohmann::json> load_save_air::loadState() {
+  if (!g_file || !g_file->exists()) {
+    g_seen = Seen::readable;  // nothing there to keep
+    return std::nullopt;
+  }
+  std::optional<nlohmann::json> record = g_file->read();
+  if (!record || !record->is_object()) {
+    g_seen = Seen::unreadable;
+    return std::nullopt;
+  }
+  g_seen = Seen::readable;
+  return record;
+}
+
+bool load_save_air::load() {
+  auto record = loadState();
+  if (!record) return false;
+  game_save::apply_record(*record);
+  return true;
+}
+
+bool load_save_air::saveState() {
+  if (!g_file) {
+    count_failure("written");
+    return false;
+  }
+  if (g_seen == Seen::unknown) loadState();
+  if (g_seen == Seen::unreadable && g_file->exists()) {
+    if (!g_file->move_aside(bad_name())) {
+      count_failure("kept aside");
+      return false;
+    }
+  }
+  if (!g_file->write(game_save::build())) {
+    count_failure("written");
+    return false;
+  }
+  g_seen = Seen::readable;
+  return true;
+}
+
+int load_save_air::write_failures() { return g_failures; }
