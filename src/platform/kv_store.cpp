@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "platform/object_file.h"
+
 namespace pf {
 
 namespace {
@@ -81,10 +83,7 @@ std::optional<nlohmann::json> KvStore::get(const std::string& key) const {
   const auto* bytes = static_cast<const uint8_t*>(sqlite3_column_blob(st.s, 0));
   int n = sqlite3_column_bytes(st.s, 0);
   if (!bytes || n <= 0) return std::nullopt;
-  nlohmann::json v = nlohmann::json::from_cbor(bytes, bytes + n, /*strict=*/true,
-                                               /*allow_exceptions=*/false);
-  if (v.is_discarded()) return std::nullopt;
-  return v;
+  return ObjectFile::decode(bytes, size_t(n));
 }
 
 void KvStore::set(const std::string& key, const nlohmann::json& value) {

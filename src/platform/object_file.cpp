@@ -4,6 +4,7 @@
 
 #include <cerrno>
 #include <cstdint>
+#include <exception>
 #include <fstream>
 #include <system_error>
 #include <vector>
@@ -54,6 +55,28 @@ void sync_dir(const fs::path& dir) {
 }
 #endif
 
+// Builds the value like from_cbor, but refuses nesting deeper than any of our
+// records: copying or printing a value is recursive, and a crafted file a few
+// megabytes deep would otherwise overflow the stack long after it was read.
+class Depth_limited_builder : public nlohmann::detail::json_sax_dom_parser<nlohmann::json> {
+ public:
+  static constexpr int kMaxDepth = 32;
+  explicit Depth_limited_builder(nlohmann::json& root)
+      : json_sax_dom_parser(root, /*allow_exceptions=*/false) {}
+  bool start_object(std::size_t len) { return enter() && json_sax_dom_parser::start_object(len); }
+  bool start_array(std::size_t len) { return enter() && json_sax_dom_parser::start_array(len); }
+  bool end_object() { --depth_; return json_sax_dom_parser::end_object(); }
+  bool end_array() { --depth_; return json_sax_dom_parser::end_array(); }
+  bool too_deep = false;
+
+ private:
+  bool enter() {
+    if (++depth_ > kMaxDepth) too_deep = true;
+    return !too_deep;
+  }
+  int depth_ = 0;
+};
+
 bool write_all(int fd, const std::vector<uint8_t>& bytes) {
   size_t done = 0;
   while (done < bytes.size()) {
@@ -89,8 +112,20 @@ std::optional<nlohmann::json> ObjectFile::read() const {
   in.read(reinterpret_cast<char*>(bytes.data()), std::streamsize(bytes.size()));
   if (in.gcount() != std::streamsize(bytes.size())) return std::nullopt;
 
-  nlohmann::json v = nlohmann::json::from_cbor(bytes, /*strict=*/true, /*allow_exceptions=*/false);
-  if (v.is_discarded()) return std::nullopt;
+  return decode(bytes.data(), bytes.size());
+}
+
+std::optional<nlohmann::json> ObjectFile::decode(const uint8_t* bytes, size_t size) {
+  if (!bytes || size == 0) return std::nullopt;
+  nlohmann::json v;
+  Depth_limited_builder sax(v);
+  try {
+    bool whole = nlohmann::json::sax_parse(bytes, bytes + size, &sax,
+                                           nlohmann::json::input_format_t::cbor, /*strict=*/true);
+    if (!whole || sax.too_deep) return std::nullopt;
+  } catch (const std::exception&) {
+    return std::nullopt;  // a declared size beyond what a container can hold
+  }
   return v;
 }
 

@@ -2,6 +2,8 @@
 // One serialised object in a file: a json value written as CBOR. The file is
 // replaced whole: written to a temporary file beside it, synced, and renamed
 // over the old one, so a crash or a full disk never leaves a cut file behind.
+#include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -22,6 +24,9 @@ class ObjectFile {
   // The object in the file, or nothing when the file is missing, cut short,
   // holds trailing bytes or is not CBOR.
   std::optional<nlohmann::json> read() const;
+
+  // What read() makes of the file's bytes: one whole CBOR value, nothing else.
+  static std::optional<nlohmann::json> decode(const uint8_t* bytes, size_t size);
 
   // Replaces the file with `value`. False on any failure, in which case the old
   // file is untouched and no temporary file is left.

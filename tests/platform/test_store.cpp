@@ -228,6 +228,25 @@ TEST(ObjectFile, CutGarbageOrPaddedFileReadsAsNoObject) {
   EXPECT_FALSE(file.read()) << "a directory";
 }
 
+TEST(ObjectFile, CraftedBytesAreRefusedWithoutThrowingOrOverflowing) {
+  auto nested = [](size_t depth) {
+    std::vector<uint8_t> b(depth, 0x81);  // an array of one element, `depth` times
+    b.push_back(0x00);
+    return b;
+  };
+  auto decode = [](const std::vector<uint8_t>& b) { return pf::ObjectFile::decode(b.data(), b.size()); };
+  EXPECT_TRUE(decode(nested(32)));
+  EXPECT_FALSE(decode(nested(33)));
+  EXPECT_FALSE(decode(nested(2000000)));  // would overflow the stack once copied
+  // Containers declaring more entries than memory can hold.
+  EXPECT_FALSE(decode({0x9B, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF}));
+  EXPECT_FALSE(decode({0xBB, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF}));
+  EXPECT_FALSE(decode({0x7B, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF}));
+  EXPECT_FALSE(decode({}));
+  // A tag is not part of any save.
+  EXPECT_FALSE(decode({0xC1, 0x00}));
+}
+
 TEST(ObjectFile, FailedWriteKeepsTheOldFileWhole) {
   fs::path dir = fresh_dir();
   pf::ObjectFile file(dir, "tqzsave1.bin");
