@@ -19,13 +19,6 @@ bool valid_upgrade(int32_t n) {
   return n >= 0 && n < static_cast<int32_t>(Lcompany::array_level_upgrades.size());
 }
 
-// A number in place of the first occurrence of its placeholder digits.
-std::string put_number(std::string text, const std::string& placeholder, double v) {
-  auto at = text.find(placeholder);
-  if (at != std::string::npos) text.replace(at, placeholder.size(), conv::num_text(v));
-  return text;
-}
-
 // What every way of opening a type does after the type is open.
 void after_open(int32_t n) {
   scene_hooks::get().new_house_open_show();
@@ -89,11 +82,7 @@ double Lcompany::totalbonus_upgrade(int32_t n) {
 double Lcompany::toptext_upgrade(int32_t n) { return n == 0 ? 5 : 25; }
 
 std::string Lcompany::top_text_special_up_item(int32_t n) {
-  std::string title;
-  if (n == 0)
-    title = Translater::all_texts.size() > 1 ? Translater::all_texts[1] : std::string();
-  else
-    title = Translater::tr("Доход от постройки");
+  const std::string title = n == 0 ? Translater::slot(1) : Translater::tr("Доход от постройки");
   return title + " +" + conv::num_text(toptext_upgrade(n)) + "%";
 }
 
@@ -154,7 +143,7 @@ void Lcompany::buy_new_from_real() {
   } else {
     scene_hooks::get().info_scr_not_real_money(
         Translater::tr("У вас нехватает денег"),
-        put_number(Translater::tr("Вам нужно 100"), "100", p));
+        Translater::replace_first(Translater::tr("Вам нужно 100"), "100", p));
   }
 }
 

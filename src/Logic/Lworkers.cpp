@@ -179,23 +179,25 @@ double Lworkers::price_for_up_tech(int32_t i) {
 double Lworkers::show_tech_items(int32_t) { return 8; }
 
 std::string Lworkers::text_about_tech_item(int32_t i) {
-  static const char* const one_key[6] = {
-      "каждому агенту по недвижимости", "каждому пиарщику", "каждому ученому",
-      "каждому бригадиру",              "каждому руководителю", "каждому пиарщику"};
-  static const char* const two_key[6] = {
-      "каждому руководителю", "каждому бригадиру",    "каждому пиарщику",
-      "каждому агенту по недвижимости", "каждому ученому", "каждому руководителю"};
   if (!valid_tech(i) || i > 7) return "";
-  const double L = office_tech_level_array[i];
+  const std::string L = whole(office_tech_level_array[i]);
   const std::string totally = Translater::tr(" (в итоге)");
   if (i <= 5) {
-    return "+1 " + Translater::tr(one_key[i]) + " x " + whole(L) + " = " + whole(L) + totally +
-           "\n" + "+2 " + Translater::tr(two_key[i]) + " x " + whole(L) + " = " + whole(2 * L) +
-           totally;
+    const std::string agent = Translater::tr("каждому агенту по недвижимости");
+    const std::string director = Translater::tr("каждому руководителю");
+    const std::string pr = Translater::tr("каждому пиарщику");
+    const std::string brigadier = Translater::tr("каждому бригадиру");
+    const std::string scientist = Translater::tr("каждому ученому");
+    const std::string* one[6] = {&agent, &pr, &scientist, &brigadier, &director, &pr};
+    const std::string* two[6] = {&director, &brigadier, &pr, &agent, &scientist, &director};
+    const std::string L2 = whole(2.0 * office_tech_level_array[i]);
+    return "+1 " + *one[i] + " x " + L + " = " + L + totally + "\n" + "+2 " + *two[i] + " x " +
+           L + " = " + L2 + totally;
   }
-  const char* slogan = i == 6 ? "все любят чистоту" : "кофе буквально преображает ваш офис";
-  return Translater::tr(slogan) + "\n" + "+1 " + Translater::tr("каждому сотруднику") + " x " +
-         whole(L) + " = " + whole(L) + totally;
+  const std::string slogan = i == 6 ? Translater::tr("все любят чистоту")
+                                    : Translater::tr("кофе буквально преображает ваш офис");
+  return slogan + "\n" + "+1 " + Translater::tr("каждому сотруднику") + " x " + L + " = " + L +
+         totally;
 }
 
 void Lworkers::calculate_price_office_up() {
