@@ -1,0 +1,36 @@
+#pragma once
+// Picture lookup: a name becomes a texture drawn once at the device's
+// resolution (a W x H picture shows as W x H design pixels on every screen)
+// and cached for the whole run.
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+
+#include "platform/texture.h"
+
+struct Assets {
+  // The assets dir (pictures in its "pictures" folder). Set before the first lookup.
+  static void set_dir(const std::string& assets_dir);
+
+  // The texture of a picture name, made on the first request. A name that is
+  // neither artwork nor generated gets a checkered placeholder, logged once.
+  static std::shared_ptr<pf::Texture> get_textur(const std::string& name);
+
+  // The device-resolution redraw of an artwork picture (shared with its
+  // texture); an empty bitmap for a name the artwork does not hold.
+  static const pf::Bitmap& get_bitmap_data(const std::string& name);
+
+  // Names asked for that have no picture, each reported once.
+  static const std::set<std::string>& missing() { return missing_; }
+  // Drops every cached picture (tests that change the scale).
+  static void clear_caches();
+
+  static inline std::map<std::string, std::shared_ptr<pf::Texture>> gameTextures;
+  static inline std::map<std::string, std::shared_ptr<pf::Texture>> gameTextures_bitmap_data;
+
+ private:
+  static std::shared_ptr<pf::Texture> placeholder();
+  static inline std::set<std::string> missing_;
+  static inline std::shared_ptr<pf::Texture> placeholder_;
+};

@@ -1,0 +1,25 @@
+#pragma once
+// The artwork registry: one PNG per picture name in the pictures folder of the
+// assets dir. A picture P may also come as P + "x15" (1.5 times its design
+// size) and P + "x20" (twice), which the lookup prefers on dense screens.
+#include <string>
+#include <unordered_set>
+
+#include "platform/texture.h"
+
+struct only_png_files {
+  // Points the registry at an assets dir (its "pictures" folder holds the
+  // PNGs) and lists the names found there. An empty or missing dir holds none.
+  static void set_dir(const std::string& assets_dir);
+  static const std::string& dir() { return dir_; }
+
+  // True when the registry holds a picture of that name.
+  static bool has(const std::string& name);
+  // The decoded picture, or an empty bitmap when the registry has none.
+  static pf::Bitmap get_png_class(const std::string& name);
+
+ private:
+  static inline std::string dir_;
+  static inline std::string pictures_;
+  static inline std::unordered_set<std::string> names_;
+};
