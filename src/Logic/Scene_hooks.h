@@ -29,6 +29,10 @@ class Scene_hooks {
   virtual void hide_city_scr() {}
   virtual void hide_company_scr() {}
   virtual void hide_change_city_scr() {}
+  // The build tap's feedback on the main screen: the rising "+1" with the
+  // hammer picture (30 x 30, random sideways offset), then the click sound.
+  virtual void tap_label() {}
+  virtual void click_sound() {}
 };
 
 namespace scene_hooks {
