@@ -57,6 +57,8 @@ void Scene_recorder::new_build_close() { calls.push_back(call("new_build_close")
 void Scene_recorder::hide_city_scr() { calls.push_back(call("hide_city_scr")); }
 void Scene_recorder::hide_company_scr() { calls.push_back(call("hide_company_scr")); }
 void Scene_recorder::hide_change_city_scr() { calls.push_back(call("hide_change_city_scr")); }
+void Scene_recorder::tap_label() { calls.push_back(call("tap_label")); }
+void Scene_recorder::click_sound() { calls.push_back(call("click_sound")); }
 
 Scene_recorder& scene_recorder() {
   static Scene_recorder r;

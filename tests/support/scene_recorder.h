@@ -41,6 +41,8 @@ class Scene_recorder : public Scene_hooks {
   void hide_city_scr() override;
   void hide_company_scr() override;
   void hide_change_city_scr() override;
+  void tap_label() override;
+  void click_sound() override;
 };
 
 // The recorder that fresh_game installs (scene hooks and analytics sink).
