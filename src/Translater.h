@@ -2,11 +2,14 @@
 // The text table, keyed by the Russian wording.
 //
 // Every shown text is looked up by its Russian key, always written as a
-// constant text in one of the two forms that the key check of the tests scans
-// for (so a mistyped key fails a test instead of silently showing nothing):
+// constant text in one of the forms that the key check of the tests scans for
+// (so a mistyped key fails a test instead of silently showing nothing):
 //     Translater::tr("Закрыть")
 //     T("Закрыть")                  // the short alias declared below
-// Adjacent literals ("a" "b") inside the parentheses count as one key.
+//     TK("Закрыть")                 // a key kept as data (a widget table) and
+//                                   // looked up later; gives the key itself
+// The parentheses hold only string literals; adjacent literals ("a" "b")
+// count as one key.
 // A live number inside a text: look the key up, then swap the first
 // occurrence of its placeholder digits:
 //     Translater::replace_first(T("Вам нужно 100"), "100", price)
@@ -61,3 +64,6 @@ struct Translater {
 
 // Short alias of Translater::tr for shown texts.
 inline std::string T(const std::string& key) { return Translater::tr(key); }
+
+// Marks a constant text key held as data, so the key check sees it.
+constexpr const char* TK(const char* key) { return key; }
