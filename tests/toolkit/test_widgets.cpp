@@ -1,0 +1,343 @@
+// The box-or-picture widget, pictures and their caches, and text fields.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include <unistd.h>
+
+#include "Uni_core/Game_core/only_png_files.h"
+#include "Uni_core/Uni_core_text.h"
+#include "Uni_core/Uni_griditem.h"
+#include "Uni_core/Uni_image.h"
+#include "platform/texture.h"
+#include "toolkit_env.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// An assets dir of a few plain pictures, each colour telling its source apart.
+class Picture_dir {
+ public:
+  Picture_dir() {
+    root_ = fs::temp_directory_path() / ("bv_toolkit_pics_" + std::to_string(::getpid()));
+    fs::create_directories(root_ / "pictures");
+    write("pic110", 110, 110, 0xFF2050A0);
+    write("other", 40, 20, 0xFF20A050);
+    write("both", 110, 110, 0xFFFF0000);
+    write("bothx15", 165, 165, 0xFF00FF00);
+    write("bothx20", 220, 220, 0xFF0000FF);
+    write("mid", 100, 50, 0xFFFF0000);
+    write("midx15", 150, 75, 0xFF00FF00);
+  }
+  ~Picture_dir() {
+    std::error_code ec;
+    fs::remove_all(root_, ec);
+  }
+  std::string path() const { return root_.string(); }
+
+ private:
+  void write(const std::string& name, int w, int h, uint32_t argb) {
+    ASSERT_TRUE(pf::Bitmap::solid(w, h, argb).save_png((root_ / "pictures" / (name + ".png")).string()));
+  }
+  fs::path root_;
+};
+
+class Widget_test : public Toolkit_env {
+ protected:
+  static inline Picture_dir* pics = nullptr;
+  static void SetUpTestSuite() { pics = new Picture_dir(); }
+  static void TearDownTestSuite() {
+    delete pics;
+    pics = nullptr;
+  }
+  void SetUp() override {
+    Toolkit_env::SetUp();
+    Assets::set_dir(pics->path());
+  }
+  void screen(int w, int h) {
+    set_screen(w, h);
+    Assets::set_dir(pics->path());
+  }
+  // Adds an item's displayed object and text to a plain container on the stage.
+  Uni_griditem& show(Uni_griditem& it) {
+    holder_ = stage.add<pf::Container>();
+    holder_->add_child(it.take_g());
+    if (auto t = it.take_text()) holder_->add_child(std::move(t));
+    return it;
+  }
+  pf::Container* holder_ = nullptr;
+};
+
+// ---- box items ----
+
+TEST_F(Widget_test, BoxIsABorderUnderAFillFadedTogetherByTheFillAlpha) {
+  screen(1600, 960);  // scale 0.5
+  Uni_griditem box(100, 50, 0x112233, 153, 0x445566, 200, 1);
+  ASSERT_NE(box.box, nullptr);
+  EXPECT_EQ(box.img, 0);
+  const auto& kids = box.box->children();
+  ASSERT_EQ(kids.size(), 2u);
+  auto* border = dynamic_cast<pf::Box*>(kids[0].get());
+  auto* fill = dynamic_cast<pf::Box*>(kids[1].get());
+  ASSERT_TRUE(border && fill);
+  EXPECT_EQ(border->width, 200);
+  EXPECT_EQ(border->fill, (pf::Color{0x44, 0x55, 0x66, 200}));
+  EXPECT_EQ(fill->x, 2);  // q.r(1) at scale 0.5
+  EXPECT_EQ(fill->width, 196);
+  EXPECT_EQ(fill->fill, (pf::Color{0x11, 0x22, 0x33, 255}));
+  EXPECT_FLOAT_EQ(box.box->alpha, 153.0f / 255.0f);
+
+  Uni_griditem flat(100, 50, 0x112233, 255, 0, 255, 0);
+  ASSERT_EQ(flat.box->children().size(), 1u);
+  EXPECT_EQ(flat.box->children()[0]->width, 200);
+}
+
+TEST_F(Widget_test, InvisibleBoxStillTakesTaps) {
+  int below = 0;
+  Uni_griditem under(100, 100, 0xFFFFFF, 255, 0, 255, 1, "pic110");
+  under.make_button([&] { ++below; });
+  show(under);
+  Uni_griditem frame(100, 100, 0, 0, 0xFF0000, 255, 1);  // fill alpha 0, opaque border
+  show(frame);
+  tap(50, 50);
+  EXPECT_EQ(below, 0);
+  frame.visible(false);
+  tap(50, 50);
+  EXPECT_EQ(below, 1);
+}
+
+// ---- buttons and touches ----
+
+TEST_F(Widget_test, ButtonFiresWhenATouchThatBeganOnItEndsAnywhere) {
+  int fired = 0;
+  Uni_griditem b(100, 40, 0, 255, 0, 255, 1, "pic110");
+  b.x(200);
+  b.y(100);
+  b.make_button([&] { ++fired; });
+  show(b);
+
+  touch(pf::TouchPhase::Begin, 250, 120);
+  EXPECT_TRUE(b.pressed());
+  EXPECT_FLOAT_EQ(b.g()->width, 90);  // 90% while pressed, about the centre
+  EXPECT_FLOAT_EQ(b.g()->x, 205);
+  touch(pf::TouchPhase::Move, 600, 400);
+  touch(pf::TouchPhase::End, 600, 400);  // ends off the button
+  EXPECT_EQ(fired, 1);
+  EXPECT_FLOAT_EQ(b.g()->width, 100);
+
+  touch(pf::TouchPhase::Begin, 600, 400);  // begins beside it
+  touch(pf::TouchPhase::Move, 250, 120);
+  touch(pf::TouchPhase::End, 250, 120);
+  EXPECT_EQ(fired, 1);
+}
+
+TEST_F(Widget_test, PictureTakesNoTouchUnlessButtonOrSwallowing) {
+  int below = 0;
+  Uni_griditem under(100, 100, 0xFFFFFF);
+  under.make_button([&] { ++below; });
+  show(under);
+  Uni_griditem plain(100, 100, 0, 255, 0, 255, 1, "pic110");
+  show(plain);
+  tap(50, 50);
+  EXPECT_EQ(below, 1);
+  plain.make_not_click_fon();
+  tap(50, 50);
+  EXPECT_EQ(below, 1);
+}
+
+TEST_F(Widget_test, TapOnAButtonsLabelReachesTheButton) {
+  int fired = 0;
+  Uni_griditem b(154, 41, 0, 255, 0, 255, 1, "pic110");
+  b.make_button([&] { ++fired; });
+  b.make_text("Закрыть", 14, text_brown, 1, 1, 0, 0, 0);
+  show(b);
+  tap(77, 20);
+  EXPECT_EQ(fired, 1);
+}
+
+TEST_F(Widget_test, SwappedPictureShowsOnTheButtonAtTheSameSize) {
+  Uni_griditem b(140, 60, 0, 255, 0, 255, 1, "pic110");
+  b.make_button([] {});
+  show(b);
+  auto* img = dynamic_cast<pf::Image*>(b.g());
+  ASSERT_NE(img, nullptr);
+  b.grid_item->new_preload_texture("other");
+  EXPECT_EQ(img->texture(), Assets::get_textur("other"));
+  EXPECT_EQ(b.grid_item->text_texture, "other");
+  EXPECT_FLOAT_EQ(img->width, 140);
+  EXPECT_FLOAT_EQ(img->height, 60);
+  b.width(45);
+  b.height(70);
+  EXPECT_FLOAT_EQ(img->width, 45);
+  EXPECT_FLOAT_EQ(img->height, 70);
+}
+
+TEST_F(Widget_test, VisibleAndPositionMoveTheTextWithTheItem) {
+  Uni_griditem it(200, 50, 0, 255, 0, 255, 1, "pic110");
+  it.x(100);
+  it.y(40);
+  it.make_text("Дом", 16, text_brown, 0, 1, 5, 10, 20);
+  show(it);
+  ASSERT_NE(it.text, nullptr);
+  EXPECT_FLOAT_EQ(it.text->x, 110);
+  EXPECT_FLOAT_EQ(it.text->y, 45);
+  EXPECT_FLOAT_EQ(it.text->width, 170);  // 200 less both margins
+  EXPECT_EQ(it.text->halign, pf::HAlign::Left);
+  it.x(300);
+  EXPECT_FLOAT_EQ(it.g()->x, 300);
+  EXPECT_FLOAT_EQ(it.text->x, 310);
+  it.visible(false);
+  EXPECT_FALSE(it.g()->visible);
+  EXPECT_FALSE(it.text->visible);
+  it.x(26.67);  // a fractional design value is cut
+  EXPECT_EQ(it.x(), 26);
+}
+
+// ---- pictures ----
+
+TEST_F(Widget_test, PictureIsDrawnOnceAtDeviceResolution) {
+  const struct {
+    int w, h, px;
+  } screens[] = {{800, 480, 110}, {960, 540, 123}, {1280, 720, 165}, {1280, 800, 176},
+                 {1920, 1080, 247}};
+  for (const auto& s : screens) {
+    screen(s.w, s.h);
+    auto t1 = Assets::get_textur("pic110");
+    auto t2 = Assets::get_textur("pic110");
+    EXPECT_EQ(t1, t2);
+    EXPECT_EQ(t1->pixel_width(), s.px) << s.w << "x" << s.h;
+    EXPECT_EQ(t1->pixel_height(), s.px);
+    EXPECT_EQ(t1->width(), s.px);  // one texture pixel per device pixel
+    EXPECT_EQ(&Assets::get_bitmap_data("pic110"), &t1->bitmap());
+  }
+}
+
+TEST_F(Widget_test, DenseScreensPreferTheBiggerVariant) {
+  // At 1920x1080 ("x20") the 2x version is used, at 1280x720 ("x15") the 1.5x one.
+  screen(1920, 1080);
+  auto t = Assets::get_textur("both");
+  EXPECT_EQ(t->pixel_width(), 247);
+  EXPECT_EQ(t->bitmap().pixel(100, 100), 0xFF0000FFu);
+  // "x20" without a 2x version falls back to 1.5x.
+  EXPECT_EQ(Assets::get_textur("mid")->bitmap().pixel(10, 10), 0xFF00FF00u);
+  screen(1280, 720);
+  EXPECT_EQ(Assets::get_textur("both")->bitmap().pixel(10, 10), 0xFF00FF00u);
+  screen(800, 480);
+  EXPECT_EQ(Assets::get_textur("both")->bitmap().pixel(10, 10), 0xFFFF0000u);
+  // Without variants the picture is drawn from its own name at 1 / scale.
+  screen(1920, 1080);
+  EXPECT_EQ(Assets::get_textur("pic110")->pixel_width(), 247);
+}
+
+TEST_F(Widget_test, UnknownPictureShowsAPlaceholderAndIsLoggedOnce) {
+  testing::internal::CaptureStderr();
+  Uni_image a("no_such_picture");
+  Uni_image b("no_such_picture");
+  const std::string err = testing::internal::GetCapturedStderr();
+  ASSERT_NE(a.g->texture(), nullptr);
+  EXPECT_GT(a.g->width, 0);
+  EXPECT_EQ(Assets::missing().count("no_such_picture"), 1u);
+  EXPECT_EQ(err.find("no_such_picture"), err.rfind("no_such_picture"));  // once
+  EXPECT_NE(err.find("no_such_picture"), std::string::npos);
+  EXPECT_EQ(Assets::gameTextures.count("no_such_picture"), 0u);
+  EXPECT_EQ(Assets::gameTextures_bitmap_data.count("no_such_picture"), 0u);
+  // A widget with a wrong name still builds and can be placed.
+  Uni_griditem it(60, 60, 0, 255, 0, 255, 1, "no_such_picture");
+  it.x(10);
+  EXPECT_FLOAT_EQ(it.g()->width, 60);
+}
+
+TEST_F(Widget_test, GeneratedBitmapsCoverOneDesignPixelPerPixel) {
+  screen(1920, 1080);
+  auto fon = Assets::get_textur("fon3_4");
+  EXPECT_EQ(fon->pixel_width(), 1);
+  EXPECT_NEAR(fon->width(), 2.25, 1e-4);  // one design pixel in device pixels
+  EXPECT_EQ(fon->bitmap().pixel(0, 0), 0xFF00BFA5u);
+  auto null_fon = Assets::get_textur("null_fon");
+  EXPECT_EQ(null_fon->pixel_width(), 1920);
+  EXPECT_EQ(null_fon->pixel_height(), 1080);
+  EXPECT_EQ(null_fon->bitmap().pixel(5, 5), 0xFF6A7EA3u);
+}
+
+TEST_F(Widget_test, ImageSwapAndPosition) {
+  screen(1920, 1080);
+  Uni_image img("pic110");
+  EXPECT_FLOAT_EQ(img.g->width, 247);
+  img.g->width = 70;
+  img.new_preload_texture("pic110");  // the same name: nothing happens
+  EXPECT_FLOAT_EQ(img.g->width, 70);
+  img.new_preload_texture("other");
+  EXPECT_EQ(img.text_texture, "other");
+  EXPECT_FLOAT_EQ(img.g->width, 70);  // keeps the displayed size
+  img.x(26.67);
+  EXPECT_EQ(img.x(), 26);
+  EXPECT_FLOAT_EQ(img.g->x, q::r(26));
+}
+
+// ---- text fields ----
+
+TEST_F(Widget_test, TypeSizesFollowTheLanguagesFont) {
+  screen(1920, 1080);
+  main_param::font_main_name = "Verdana";
+  EXPECT_EQ(Uni_core_text(200, 50, "a", 16).text->size, 36);
+  EXPECT_EQ(Uni_core_text(200, 50, "a", 22).text->size, 50);
+  main_param::font_main_name = "Cocogoose";
+  EXPECT_EQ(Uni_core_text(200, 50, "a", 16).text->size, 32);
+  EXPECT_EQ(Uni_core_text(200, 50, "a", 22).text->size, 43);
+  EXPECT_EQ(Uni_core_text(200, 50, "a", 22).text->font, "Cocogoose");
+
+  screen(800, 480);
+  const int design[] = {12, 14, 16, 18, 20, 22};
+  const int english[] = {10, 12, 14, 16, 18, 19};
+  for (int i = 0; i < 6; ++i) {
+    main_param::font_main_name = "Cocogoose";
+    EXPECT_EQ(Uni_core_text(200, 50, "a", design[i]).text->size, english[i]);
+    main_param::font_main_name = "Verdana";
+    EXPECT_EQ(Uni_core_text(200, 50, "a", design[i]).text->size, design[i]);
+  }
+}
+
+TEST_F(Widget_test, TextHolderDefaultsAndPosition) {
+  screen(1920, 1080);
+  Uni_core_text t;
+  EXPECT_EQ(t.text->text, " ");
+  EXPECT_FALSE(t.text->touchable);
+  EXPECT_FLOAT_EQ(t.text->width, q::r(200));
+  t.x(242.67);
+  EXPECT_EQ(t.x(), 242);
+  EXPECT_FLOAT_EQ(t.text->x, q::r(242));
+  t.y(-43.33);
+  EXPECT_EQ(t.y(), -43);
+  EXPECT_FLOAT_EQ(t.text->y, q::r(-43));
+  Uni_core_text colour(10, 10, "x", 12, 0xFF541F0D);
+  EXPECT_EQ(colour.text->color, (pf::Color{0x54, 0x1F, 0x0D, 255}));
+}
+
+TEST(Utf8, InvalidBytesAreDroppedAndTheValidPartKept) {
+  const struct {
+    std::string in, out;
+  } cases[] = {
+      {"Дом 5", "Дом 5"},
+      {"ab\xFF" "cd", "abcd"},
+      {"Дом\xD0", "Дом"},                 // cut in the middle of a letter
+      {"\xC0\xAF" "x", "x"},              // overlong form
+      {"\xED\xA0\x80" "y", "y"},          // a surrogate
+      {"\xF4\x90\x80\x80" "z", "z"},      // past U+10FFFF
+      {"\xE2\x82\xAC", "\xE2\x82\xAC"},   // the euro sign stays
+      {std::string("a\0b", 3), std::string("a\0b", 3)},
+      {"", ""},
+  };
+  for (const auto& c : cases) EXPECT_EQ(valid_utf8(c.in), c.out);
+}
+
+TEST_F(Widget_test, TextOfAWidgetTakesOnlyValidUtf8) {
+  Uni_griditem it(100, 30, 0, 0);
+  it.make_text("ok\xFF", 12);
+  EXPECT_EQ(it.text->text, "ok");
+  it.set_text("\xD0\x94\xD0");
+  EXPECT_EQ(it.text->text, "Д");
+}
+
+}  // namespace
