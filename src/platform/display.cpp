@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "platform/texture.h"
+#include "platform/tween.h"
 
 namespace pf {
 namespace {
@@ -25,6 +26,8 @@ void fold(uint64_t& h, const std::string& s) {
 }
 
 }  // namespace
+
+DisplayObject::~DisplayObject() { tweens().cancel(this); }
 
 void DisplayObject::stage_position(float& sx, float& sy) const {
   sx = x;

@@ -38,7 +38,10 @@ struct TouchEvent {
 
 class DisplayObject {
  public:
-  virtual ~DisplayObject() = default;
+  DisplayObject() = default;
+  DisplayObject(const DisplayObject&) = delete;
+  DisplayObject& operator=(const DisplayObject&) = delete;
+  virtual ~DisplayObject();  // also ends its tweens
 
   // Position in the parent's space and size, in device pixels.
   float x = 0, y = 0;

@@ -1,6 +1,7 @@
 #pragma once
 // Bitmaps in memory and the textures made from them. A texture reports its
 // size divided by its scale factor, so a 2x picture reports its design size.
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -10,28 +11,40 @@ struct SDL_Texture;
 
 namespace pf {
 
-// An RGBA bitmap in memory (owns an SDL_Surface).
+class Renderer;
+
+// An ARGB bitmap in memory (owns an SDL_Surface). Pixels are 0xAARRGGBB,
+// not premultiplied.
 class Bitmap {
  public:
   Bitmap() = default;
-  explicit Bitmap(SDL_Surface* s) : surf_(s) {}
+  explicit Bitmap(SDL_Surface* s) : surf_(s) {}  // takes ownership
   Bitmap(Bitmap&& o) noexcept : surf_(o.surf_) { o.surf_ = nullptr; }
   Bitmap& operator=(Bitmap&& o) noexcept;
   Bitmap(const Bitmap&) = delete;
   Bitmap& operator=(const Bitmap&) = delete;
   ~Bitmap();
 
+  // Every pixel transparent black (ARGB 0). Empty for a size of 0 or less.
   static Bitmap transparent(int w, int h);
+  // Every pixel the colour argb.
   static Bitmap solid(int w, int h, uint32_t argb);
-  static Bitmap decode_png(const std::string& path);        // empty on failure
+  // Empty when the file is missing or not a picture SDL_image can read.
+  static Bitmap decode_png(const std::string& path);
   static Bitmap decode_png_memory(const void* data, std::size_t size);
 
-  // Draws src into this bitmap, scaled to (dw, dh) at (dx, dy), smoothed.
+  // Draws src over this bitmap, scaled to (dw, dh) at (dx, dy), with bilinear
+  // smoothing (area-averaged when shrinking) and ordinary alpha blending.
   void draw_scaled(const Bitmap& src, int dx, int dy, int dw, int dh);
+
+  Bitmap clone() const;
+  bool save_png(const std::string& path) const;
 
   bool empty() const { return surf_ == nullptr; }
   int width() const;
   int height() const;
+  // ARGB of one pixel; 0 outside the bitmap.
+  uint32_t pixel(int x, int y) const;
   SDL_Surface* surface() const { return surf_; }
 
  private:
@@ -39,10 +52,11 @@ class Bitmap {
 };
 
 // A texture from a bitmap; uploaded to the GPU lazily by the renderer that
-// first draws it, so the display list works without any renderer.
+// first draws it, so the display list works without any renderer. The bitmap
+// must not change once the texture is made.
 class Texture {
  public:
-  Texture(Bitmap bmp, float scale_factor = 1.0f);
+  explicit Texture(Bitmap bmp, float scale_factor = 1.0f);
   ~Texture();
   Texture(const Texture&) = delete;
   Texture& operator=(const Texture&) = delete;
@@ -52,18 +66,20 @@ class Texture {
   float height() const { return pixel_h_ / scale_; }
   int pixel_width() const { return pixel_w_; }
   int pixel_height() const { return pixel_h_; }
+  float scale_factor() const { return scale_; }
   const Bitmap& bitmap() const { return bmp_; }
   uint64_t id() const { return id_; }
 
-  // The GPU texture for the renderer that asks (made on first use).
-  SDL_Texture* gpu(void* sdl_renderer);
+  // The GPU texture for this renderer (made on first use; nullptr for an
+  // empty bitmap or when the upload fails).
+  SDL_Texture* gpu(Renderer& r);
 
  private:
   Bitmap bmp_;
   int pixel_w_ = 0, pixel_h_ = 0;
   float scale_ = 1;
   uint64_t id_;
-  void* gpu_owner_ = nullptr;
+  uint64_t gpu_owner_ = 0;  // generation of the renderer that holds gpu_
   SDL_Texture* gpu_ = nullptr;
 };
 

@@ -1,0 +1,140 @@
+#include "platform/text.h"
+
+#include <SDL_ttf.h>
+
+#include <cstdio>
+#include <map>
+#include <set>
+#include <tuple>
+
+namespace pf::text {
+namespace {
+
+struct Files {
+  std::string regular, bold;
+};
+
+std::map<std::string, Files>& registry() {
+  static std::map<std::string, Files> r = {
+      {"Verdana",
+       {"/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf",
+        "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf"}},
+      {"Cocogoose",
+       {"/usr/share/fonts/truetype/eurofurence/eurof55.ttf",
+        "/usr/share/fonts/truetype/eurofurence/eurof75.ttf"}},
+  };
+  return r;
+}
+
+using Key = std::tuple<std::string, bool, int>;
+std::map<Key, TTF_Font*>& opened() {
+  static std::map<Key, TTF_Font*> m;
+  return m;
+}
+
+bool ttf_ready() {
+  if (TTF_WasInit()) return true;
+  if (TTF_Init() != 0) {
+    static bool told = false;
+    if (!told) std::fprintf(stderr, "text: SDL_ttf failed to start: %s\n", TTF_GetError());
+    told = true;
+    return false;
+  }
+  return true;
+}
+
+void close_all() {
+  std::set<TTF_Font*> fonts;  // fallbacks share the Verdana handles
+  for (auto& [k, f] : opened())
+    if (f) fonts.insert(f);
+  for (TTF_Font* f : fonts) TTF_CloseFont(f);
+  opened().clear();
+}
+
+void warn_once(const std::string& what) {
+  static std::set<std::string> told;
+  if (told.insert(what).second) std::fprintf(stderr, "text: %s\n", what.c_str());
+}
+
+}  // namespace
+
+void register_font(const std::string& name, const std::string& regular_path,
+                   const std::string& bold_path) {
+  registry()[name] = {regular_path, bold_path.empty() ? regular_path : bold_path};
+  close_all();  // sizes opened so far may belong to the old files
+}
+
+std::string valid_utf8_prefix(std::string_view s, std::size_t max_bytes, std::size_t max_lines) {
+  std::size_t i = 0, good = 0, lines = 1;
+  const std::size_t n = s.size();
+  while (i < n) {
+    const unsigned char c = static_cast<unsigned char>(s[i]);
+    std::size_t len;
+    uint32_t cp;
+    if (c == 0) break;
+    if (c == '\n' && ++lines > max_lines) break;
+    if (c < 0x80) {
+      len = 1;
+      cp = c;
+    } else if (c >= 0xC2 && c <= 0xDF) {
+      len = 2;
+      cp = c & 0x1F;
+    } else if (c >= 0xE0 && c <= 0xEF) {
+      len = 3;
+      cp = c & 0x0F;
+    } else if (c >= 0xF0 && c <= 0xF4) {
+      len = 4;
+      cp = c & 0x07;
+    } else {
+      break;
+    }
+    if (i + len > n) break;
+    bool ok = true;
+    for (std::size_t k = 1; k < len; ++k) {
+      const unsigned char cc = static_cast<unsigned char>(s[i + k]);
+      if ((cc & 0xC0) != 0x80) {
+        ok = false;
+        break;
+      }
+      cp = (cp << 6) | (cc & 0x3F);
+    }
+    // No overlong forms, no surrogates, nothing past U+10FFFF.
+    if (!ok || (len == 3 && cp < 0x800) || (len == 4 && (cp < 0x10000 || cp > 0x10FFFF)) ||
+        (cp >= 0xD800 && cp <= 0xDFFF))
+      break;
+    if (i + len > max_bytes) break;
+    i += len;
+    good = i;
+  }
+  return std::string(s.substr(0, good));
+}
+
+TTF_Font* font(const std::string& name, bool bold, int px_size) {
+  if (px_size < 1) px_size = 1;
+  if (px_size > 1024) px_size = 1024;
+  Key key{name, bold, px_size};
+  auto& cache = opened();
+  if (auto it = cache.find(key); it != cache.end()) return it->second;
+  if (!ttf_ready()) return nullptr;
+
+  auto reg = registry().find(name);
+  if (reg == registry().end()) {
+    warn_once("unknown font \"" + name + "\", using Verdana");
+    TTF_Font* f = name == "Verdana" ? nullptr : font("Verdana", bold, px_size);
+    cache[key] = f;
+    return f;
+  }
+  const std::string& path = bold ? reg->second.bold : reg->second.regular;
+  TTF_Font* f = TTF_OpenFont(path.c_str(), px_size);
+  if (!f && bold) f = TTF_OpenFont(reg->second.regular.c_str(), px_size);
+  if (!f) warn_once("cannot open font file " + path + ": " + TTF_GetError());
+  cache[key] = f;
+  return f;
+}
+
+void shutdown() {
+  close_all();
+  if (TTF_WasInit()) TTF_Quit();
+}
+
+}  // namespace pf::text

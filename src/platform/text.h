@@ -1,0 +1,30 @@
+#pragma once
+// Fonts registered by name, and the text helpers the renderer uses. The game
+// knows two names: "Verdana" (DejaVu Sans) and "Cocogoose" (Eurofurence).
+#include <string>
+#include <string_view>
+
+typedef struct _TTF_Font TTF_Font;
+
+namespace pf::text {
+
+// Registers (or replaces) a font name with its regular and bold files. The two
+// game fonts are registered with their Debian paths before the first use.
+void register_font(const std::string& name, const std::string& regular_path,
+                   const std::string& bold_path);
+
+// The longest prefix of s that is valid UTF-8 and holds no NUL: an invalid
+// tail is dropped. At most max_bytes long (cut on a character boundary) and
+// at most max_lines lines: far more than any box shows, and it keeps a freak
+// string from stalling a frame.
+std::string valid_utf8_prefix(std::string_view s, std::size_t max_bytes = 4096,
+                              std::size_t max_lines = 100);
+
+// The opened font for a name, style and pixel size (cached for the run).
+// An unknown name falls back to "Verdana"; nullptr when no file can be opened.
+TTF_Font* font(const std::string& name, bool bold, int px_size);
+
+// Closes every cached font (and SDL_ttf) - for a clean exit.
+void shutdown();
+
+}  // namespace pf::text

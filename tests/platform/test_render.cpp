@@ -1,0 +1,295 @@
+// Drawing the display list with the software renderer, checked pixel by pixel.
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "platform/display.h"
+#include "platform/renderer.h"
+#include "platform/text.h"
+#include "platform/texture.h"
+
+using namespace pf;
+
+namespace {
+
+int red(uint32_t p) { return int((p >> 16) & 255); }
+int green(uint32_t p) { return int((p >> 8) & 255); }
+int blue(uint32_t p) { return int(p & 255); }
+
+Box* add_box(Container& parent, float x, float y, float w, float h, Color fill) {
+  Box* b = parent.add<Box>();
+  b->x = x;
+  b->y = y;
+  b->width = w;
+  b->height = h;
+  b->fill = fill;
+  return b;
+}
+
+// A small stage drawn into memory.
+struct Canvas {
+  std::unique_ptr<Renderer> r = Renderer::offscreen(64, 48);
+  Stage stage;
+  Bitmap draw() {
+    r->draw_stage(stage, true);
+    return r->read_pixels();
+  }
+};
+
+// Count of pixels in a rectangle that differ from the background.
+int inked(const Bitmap& b, int x0, int y0, int x1, int y1) {
+  int n = 0;
+  for (int y = y0; y < y1; ++y)
+    for (int x = x0; x < x1; ++x)
+      if (b.pixel(x, y) != 0xFF000000u) ++n;
+  return n;
+}
+
+}  // namespace
+
+TEST(Render, ContainerAlphaMultipliesIntoEachChild) {
+  Canvas c;
+  Container* outer = c.stage.add<Container>();
+  outer->alpha = 0.5f;
+  Container* inner = outer->add<Container>();
+  inner->alpha = 0.5f;
+  inner->x = 10;
+  add_box(*inner, 0, 0, 10, 10, {255, 255, 255, 255});   // 0.25 of white over black
+  add_box(*outer, 30, 0, 10, 10, {255, 255, 255, 255});  // 0.5
+  Box* half = add_box(*inner, 0, 20, 10, 10, {255, 255, 255, 128});  // 0.25 * 128/255
+
+  Bitmap b = c.draw();
+  EXPECT_NEAR(red(b.pixel(15, 5)), 64, 2);
+  EXPECT_NEAR(red(b.pixel(35, 5)), 128, 2);
+  EXPECT_NEAR(red(b.pixel(15, 25)), 32, 2);
+  // Siblings do not multiply into each other, and drawing leaves alphas alone.
+  EXPECT_FLOAT_EQ(half->alpha, 1.0f);
+  EXPECT_FLOAT_EQ(inner->alpha, 0.5f);
+}
+
+TEST(Render, HiddenOrTransparentSubtreesDrawNothing) {
+  Canvas c;
+  Container* a = c.stage.add<Container>();
+  add_box(*a, 0, 0, 10, 10, {255, 0, 0, 255});
+  a->visible = false;
+  Container* z = c.stage.add<Container>();
+  z->alpha = 0;
+  add_box(*z, 20, 0, 10, 10, {255, 0, 0, 255});
+  Bitmap b = c.draw();
+  EXPECT_EQ(inked(b, 0, 0, 64, 48), 0);
+}
+
+TEST(Render, BoxBorderLiesInsideAndFillsTheRest) {
+  Canvas c;
+  Box* b = add_box(c.stage, 10, 10, 20, 10, {0, 0, 255, 255});
+  b->border = {255, 0, 0, 255};
+  b->border_width = 2;
+  Bitmap px = c.draw();
+  EXPECT_EQ(red(px.pixel(10, 10)), 255);  // corner: border
+  EXPECT_EQ(red(px.pixel(11, 15)), 255);  // left edge, 2 wide
+  EXPECT_EQ(blue(px.pixel(12, 15)), 255); // first fill pixel
+  EXPECT_EQ(red(px.pixel(12, 15)), 0);
+  EXPECT_EQ(red(px.pixel(29, 19)), 255);  // bottom right corner
+  EXPECT_EQ(px.pixel(30, 15), 0xFF000000u);  // outside
+}
+
+TEST(Render, ClipLimitsDrawingAndNests) {
+  Canvas c;
+  Container* outer = c.stage.add<Container>();
+  outer->x = 5;
+  outer->clip = Rect{0, 0, 20, 20};  // stage 5..25
+  Container* inner = outer->add<Container>();
+  inner->clip = Rect{10, 0, 40, 40};  // stage 15..55, but the outer clip wins
+  add_box(*inner, -5, 0, 60, 30, {0, 255, 0, 255});
+  Bitmap b = c.draw();
+  EXPECT_EQ(green(b.pixel(14, 5)), 0);
+  EXPECT_EQ(green(b.pixel(15, 5)), 255);
+  EXPECT_EQ(green(b.pixel(24, 19)), 255);
+  EXPECT_EQ(green(b.pixel(25, 5)), 0);
+  EXPECT_EQ(green(b.pixel(20, 20)), 0);
+  // An empty clip draws nothing of its subtree, and siblings still draw.
+  inner->clip = Rect{100, 100, 5, 5};
+  add_box(c.stage, 40, 40, 4, 4, {0, 255, 0, 255});
+  b = c.draw();
+  EXPECT_EQ(inked(b, 0, 0, 30, 30), 0);
+  EXPECT_EQ(green(b.pixel(41, 41)), 255);
+}
+
+TEST(Render, ImageDrawsItsTextureStretchedWithAlpha) {
+  Canvas c;
+  Bitmap bmp = Bitmap::solid(2, 2, 0xFFFF0000u);
+  auto tex = std::make_shared<Texture>(std::move(bmp), 0.5f);
+  EXPECT_FLOAT_EQ(tex->width(), 4.0f);  // 2 pixels at scale 0.5 report 4
+  Image* img = c.stage.add<Image>(tex);
+  EXPECT_FLOAT_EQ(img->width, 4.0f);
+  img->x = 8;
+  img->width = 16;
+  img->height = 8;
+  img->alpha = 0.5f;
+  Bitmap b = c.draw();
+  EXPECT_NEAR(red(b.pixel(9, 1)), 128, 2);
+  EXPECT_NEAR(red(b.pixel(23, 7)), 128, 2);
+  EXPECT_EQ(b.pixel(24, 1), 0xFF000000u);
+  EXPECT_EQ(b.pixel(8, 8), 0xFF000000u);
+}
+
+TEST(Render, TextureOutlivesTheRendererThatUploadedIt) {
+  auto tex = std::make_shared<Texture>(Bitmap::solid(4, 4, 0xFF00FF00u));
+  for (int round = 0; round < 2; ++round) {
+    Canvas c;
+    Image* img = c.stage.add<Image>(tex);
+    img->width = img->height = 4;
+    Bitmap b = c.draw();
+    EXPECT_EQ(green(b.pixel(1, 1)), 255) << "round " << round;
+  }
+  // An empty bitmap makes a texture that draws nothing.
+  Canvas c;
+  c.stage.add<Image>(std::make_shared<Texture>(Bitmap()))->width = 10;
+  EXPECT_EQ(inked(c.draw(), 0, 0, 64, 48), 0);
+}
+
+TEST(Render, UnchangedStageIsNotDrawnAgain) {
+  Canvas c;
+  Box* b = add_box(c.stage, 0, 0, 10, 10, {255, 255, 255, 255});
+  EXPECT_TRUE(c.r->draw_stage(c.stage));
+  EXPECT_FALSE(c.r->draw_stage(c.stage));
+  b->fill = {255, 0, 0, 255};
+  EXPECT_TRUE(c.r->draw_stage(c.stage));
+  EXPECT_FALSE(c.r->draw_stage(c.stage));
+  // A change inside a hidden container is no change on screen.
+  Container* hidden = c.stage.add<Container>();
+  EXPECT_TRUE(c.r->draw_stage(c.stage));
+  hidden->visible = false;
+  EXPECT_TRUE(c.r->draw_stage(c.stage));
+  add_box(*hidden, 0, 0, 5, 5, {1, 2, 3, 255});
+  EXPECT_FALSE(c.r->draw_stage(c.stage));
+  c.r->invalidate();
+  EXPECT_TRUE(c.r->draw_stage(c.stage));
+  EXPECT_EQ(c.r->frames_drawn(), 5u);
+}
+
+TEST(Render, TextDrawsInItsColourAndAlignsInItsBox) {
+  Canvas c;
+  TextField* t = c.stage.add<TextField>();
+  t->text = "Ш";
+  t->size = 20;
+  t->color = {255, 0, 0, 255};
+  t->width = 64;
+  t->height = 48;
+  t->halign = HAlign::Left;
+  t->valign = VAlign::Top;
+  Bitmap b = c.draw();
+  EXPECT_GT(inked(b, 0, 0, 32, 24), 10);
+  EXPECT_EQ(inked(b, 32, 0, 64, 48), 0);
+  // Only red ink.
+  for (int y = 0; y < 48; ++y)
+    for (int x = 0; x < 64; ++x) ASSERT_EQ(green(b.pixel(x, y)), 0);
+
+  t->halign = HAlign::Right;
+  t->valign = VAlign::Bottom;
+  b = c.draw();
+  EXPECT_EQ(inked(b, 0, 0, 32, 24), 0);
+  EXPECT_GT(inked(b, 32, 24, 64, 48), 10);
+
+  // Same text in another colour reuses the rendered glyphs.
+  const auto renders = c.r->text_renders();
+  t->color = {0, 255, 0, 255};
+  b = c.draw();
+  EXPECT_EQ(c.r->text_renders(), renders);
+  EXPECT_GT(inked(b, 32, 24, 64, 48), 10);
+}
+
+TEST(Render, BothGameFontsDrawLatinAndCyrillic) {
+  for (const char* font : {"Verdana", "Cocogoose"}) {
+    for (const char* s : {"Brickvale 123", "Город"}) {
+      Canvas c;
+      TextField* t = c.stage.add<TextField>();
+      t->text = s;
+      t->font = font;
+      t->size = 14;
+      t->color = {255, 255, 255, 255};
+      t->width = 64;
+      t->height = 48;
+      t->wrap = true;
+      EXPECT_GT(inked(c.draw(), 0, 0, 64, 48), 20) << font << " " << s;
+    }
+  }
+}
+
+TEST(Render, AnyStringIsSafeToDraw) {
+  const std::string cases[] = {
+      "",
+      std::string("ok\xff\xfe tail"),     // invalid bytes: the tail is dropped
+      std::string("\xd0"),                // cut sequence only
+      std::string("a\0b", 3),             // NUL
+      std::string("\xed\xa0\x80"),        // surrogate
+      std::string("\xc0\xaf"),            // overlong
+      std::string(100000, 'W'),           // very long line
+      std::string(5000, '\n'),
+  };
+  Canvas c;
+  TextField* t = c.stage.add<TextField>();
+  t->width = 64;
+  t->height = 48;
+  t->wrap = true;
+  t->color = {255, 255, 255, 255};
+  for (const auto& s : cases) {
+    t->text = s;
+    c.draw();
+  }
+  t->font = "NoSuchFont";  // falls back to the default face
+  t->text = "x";
+  EXPECT_GT(inked(c.draw(), 0, 0, 64, 48), 0);
+}
+
+TEST(Utf8, InvalidTailIsDropped) {
+  using text::valid_utf8_prefix;
+  EXPECT_EQ(valid_utf8_prefix("abc"), "abc");
+  EXPECT_EQ(valid_utf8_prefix("Дом"), "Дом");
+  EXPECT_EQ(valid_utf8_prefix("Дом\xd0"), "Дом");
+  EXPECT_EQ(valid_utf8_prefix("ab\xffzz"), "ab");
+  EXPECT_EQ(valid_utf8_prefix(std::string("a\0b", 3)), "a");
+  EXPECT_EQ(valid_utf8_prefix("\xe0\x80\x80x"), "");      // overlong
+  EXPECT_EQ(valid_utf8_prefix("x\xf4\x90\x80\x80"), "x");  // above U+10FFFF
+  EXPECT_EQ(valid_utf8_prefix("\xf0\x9f\x99\x82!"), "\xf0\x9f\x99\x82!");
+  EXPECT_EQ(valid_utf8_prefix("ДД", 3), "Д");  // cut on a character boundary
+  const std::string many(300, '\n');
+  EXPECT_EQ(valid_utf8_prefix(many).size(), 99u);  // 100 lines
+}
+
+TEST(Bitmap, SolidTransparentAndScaledDrawing) {
+  Bitmap t = Bitmap::transparent(8, 4);
+  ASSERT_FALSE(t.empty());
+  EXPECT_EQ(t.pixel(3, 3), 0u);
+  EXPECT_TRUE(Bitmap::transparent(0, 5).empty());
+  EXPECT_TRUE(Bitmap::solid(-1, 5, 0xFFFFFFFFu).empty());
+
+  // A 2x1 red|blue picture doubled: the ends keep their colours, the middle blends.
+  Bitmap src = Bitmap::solid(2, 1, 0xFFFF0000u);
+  SDL_Surface* s = src.surface();
+  static_cast<uint32_t*>(s->pixels)[1] = 0xFF0000FFu;
+  Bitmap dst = Bitmap::transparent(4, 2);
+  dst.draw_scaled(src, 0, 0, 4, 2);
+  EXPECT_EQ(dst.pixel(0, 0), 0xFFFF0000u);
+  EXPECT_EQ(dst.pixel(3, 1), 0xFF0000FFu);
+  const uint32_t mid = dst.pixel(1, 0);
+  EXPECT_GT(red(mid), 100);
+  EXPECT_GT(blue(mid), 40);
+
+  // Shrinking averages; semi-transparent sources blend over what is there.
+  Bitmap half = Bitmap::solid(4, 4, 0x80FFFFFFu);
+  Bitmap under = Bitmap::solid(2, 2, 0xFF000000u);
+  under.draw_scaled(half, 0, 0, 2, 2);
+  EXPECT_EQ(under.pixel(0, 0) >> 24, 255u);
+  EXPECT_NEAR(red(under.pixel(1, 1)), 128, 2);
+
+  // Off the edges is cut, not a crash.
+  Bitmap small = Bitmap::transparent(3, 3);
+  small.draw_scaled(src, -5, -5, 20, 20);
+  small.draw_scaled(src, 10, 10, 4, 4);
+  small.draw_scaled(Bitmap(), 0, 0, 3, 3);
+  EXPECT_NE(small.pixel(2, 2), 0u);
+}

@@ -1,0 +1,161 @@
+// Touch routing of the display list: hit testing from the top, capture by the
+// object the touch began on, bubbling to its ancestors, and what lets touches
+// through.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/display.h"
+#include "platform/display_list.h"
+
+using namespace pf;
+
+namespace {
+
+struct Log {
+  std::vector<std::string> seen;
+  void listen(DisplayObject& o) {
+    o.on_touch = [this, &o](DisplayObject& target, const TouchEvent& e) {
+      const char* ph = e.phase == TouchPhase::Begin ? "begin" : e.phase == TouchPhase::Move ? "move" : "end";
+      seen.push_back(o.name + "<" + target.name + ":" + ph + "@" + std::to_string(int(e.stage_x)) +
+                     "," + std::to_string(int(e.stage_y)));
+    };
+  }
+};
+
+Box* box(Container& parent, const char* name, float x, float y, float w, float h) {
+  Box* b = parent.add<Box>();
+  b->name = name;
+  b->x = x;
+  b->y = y;
+  b->width = w;
+  b->height = h;
+  return b;
+}
+
+}  // namespace
+
+TEST(Touch, AllEventsGoToTheStartingObjectThenItsAncestors) {
+  Stage stage;
+  stage.name = "stage";
+  Container* panel = stage.add<Container>();
+  panel->name = "panel";
+  panel->x = 100;
+  panel->y = 50;
+  Box* button = box(*panel, "button", 10, 10, 20, 20);
+  box(stage, "other", 0, 0, 90, 300);  // beside the panel
+  Log log;
+  log.listen(stage);
+  log.listen(*panel);
+  log.listen(*button);
+
+  stage.touch(TouchPhase::Begin, 115, 65);
+  stage.touch(TouchPhase::Move, 10, 10);  // over "other": still the button's touch
+  stage.touch(TouchPhase::End, 10, 10);
+  const std::vector<std::string> want = {
+      "button<button:begin@115,65", "panel<button:begin@115,65", "stage<button:begin@115,65",
+      "button<button:move@10,10",   "panel<button:move@10,10",   "stage<button:move@10,10",
+      "button<button:end@10,10",    "panel<button:end@10,10",    "stage<button:end@10,10"};
+  EXPECT_EQ(log.seen, want);
+
+  // After the end, moves go nowhere until a new touch begins.
+  log.seen.clear();
+  stage.touch(TouchPhase::Move, 115, 65);
+  stage.touch(TouchPhase::End, 115, 65);
+  EXPECT_TRUE(log.seen.empty());
+}
+
+TEST(Touch, TopmostTakesItAndHiddenOrUntouchableLetItThrough) {
+  Stage stage;
+  Box* under = box(stage, "under", 0, 0, 100, 100);
+  Container* layer = stage.add<Container>();
+  layer->name = "layer";
+  Box* middle = box(*layer, "middle", 0, 0, 100, 100);
+  Box* top = box(*layer, "top", 0, 0, 100, 100);
+  TextField* label = layer->add<TextField>();  // text takes no touches
+  label->name = "label";
+  label->width = label->height = 100;
+  Log log;
+  for (DisplayObject* o : {static_cast<DisplayObject*>(under), static_cast<DisplayObject*>(middle),
+                           static_cast<DisplayObject*>(top)})
+    log.listen(*o);
+
+  struct Case {
+    const char* what;
+    std::function<void()> set;
+    const char* expect;
+  } cases[] = {
+      {"topmost box", [] {}, "top"},
+      {"top hidden", [&] { top->visible = false; }, "middle"},
+      {"top untouchable", [&] { top->visible = true; top->touchable = false; }, "middle"},
+      {"transparent still takes it", [&] { top->touchable = true; top->alpha = 0; }, "top"},
+      {"hidden container", [&] { layer->visible = false; }, "under"},
+      {"untouchable container", [&] { layer->visible = true; layer->touchable = false; }, "under"},
+  };
+  for (auto& c : cases) {
+    c.set();
+    log.seen.clear();
+    stage.touch(TouchPhase::Begin, 50, 50);
+    stage.touch(TouchPhase::End, 50, 50);
+    ASSERT_FALSE(log.seen.empty()) << c.what;
+    EXPECT_EQ(log.seen.front().substr(0, log.seen.front().find('<')), c.expect) << c.what;
+  }
+
+  // Nothing under the point: no one hears it.
+  log.seen.clear();
+  stage.touch(TouchPhase::Begin, 500, 500);
+  stage.touch(TouchPhase::End, 500, 500);
+  EXPECT_TRUE(log.seen.empty());
+}
+
+TEST(Touch, ClipLimitsTouchesToItsRectangle) {
+  Stage stage;
+  Box* back = box(stage, "back", 0, 0, 400, 400);
+  Container* list = stage.add<Container>();
+  list->x = 100;
+  list->clip = Rect{0, 0, 50, 50};
+  Box* row = box(*list, "row", 0, 0, 200, 200);  // mostly outside the clip
+  Log log;
+  log.listen(*back);
+  log.listen(*row);
+  struct {
+    float x, y;
+    const char* expect;
+  } cases[] = {{120, 20, "row"}, {149, 49, "row"}, {150, 20, "back"}, {120, 60, "back"}, {99, 20, "back"}};
+  for (auto& c : cases) {
+    log.seen.clear();
+    stage.touch(TouchPhase::Begin, c.x, c.y);
+    stage.touch(TouchPhase::End, c.x, c.y);
+    ASSERT_FALSE(log.seen.empty());
+    EXPECT_EQ(log.seen.front().substr(0, log.seen.front().find('<')), c.expect) << c.x << "," << c.y;
+  }
+}
+
+TEST(Touch, HandlersMayChangeTheTreeAndStoppedListsIgnoreTouches) {
+  DisplayList dl;
+  Stage& stage = dl.stage();
+  Container* win = stage.add<Container>();
+  win->name = "win";
+  Box* close = box(*win, "close", 0, 0, 10, 10);
+  int ended = 0;
+  close->on_touch = [&](DisplayObject&, const TouchEvent& e) {
+    if (e.phase == TouchPhase::End) {
+      win->visible = false;  // closing the window inside its own handler
+      box(stage, "added", 0, 0, 1, 1);
+      ++ended;
+    }
+  };
+  dl.start([] { return std::make_unique<Container>(); });
+  dl.touch(TouchPhase::Begin, 5, 5);
+  dl.touch(TouchPhase::End, 5, 5);
+  EXPECT_EQ(ended, 1);
+
+  win->visible = true;
+  dl.touch(TouchPhase::Begin, 5, 5);
+  dl.stop();  // the window lost focus mid-touch: that touch is dropped
+  dl.touch(TouchPhase::End, 5, 5);
+  dl.restart();
+  dl.touch(TouchPhase::End, 5, 5);
+  EXPECT_EQ(ended, 1);
+}
