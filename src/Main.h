@@ -7,6 +7,15 @@
 #include <functional>
 #include <limits>
 #include <string>
+#include <vector>
+
+namespace pf {
+class RewardedAds;
+class Billing;
+class AnalyticsClient;
+class Audio;
+struct Purchase;
+}  // namespace pf
 
 struct Main {
   // Screen and design canvas.
@@ -28,4 +37,72 @@ struct Main {
 
   // --- behaviour (game layer) ---
   static void Resize();
+
+  // --- services (Main_services.cpp) ---
+  // The installed clients; tests install fakes. No billing client: purchases do nothing.
+  static inline pf::RewardedAds* ads = nullptr;
+  static inline pf::Billing* billing = nullptr;
+  static inline pf::AnalyticsClient* analytics_client = nullptr;
+  static inline pf::Audio* audio = nullptr;
+  // Writes both stores after premium coins are credited; true when both were
+  // written. Empty: save_load::save_all. Tests install a recorder.
+  static inline std::function<bool()> save_after_credit;
+
+  // Rewarded adverts.
+  using Reward_fn = std::function<void(const std::string& kind, int amount)>;
+  static void show_adver(Reward_fn reward);
+  static int32_t can_we_show_ads_now();
+  static void onRewardDeclined();
+  static void onRewardUnavailable();
+
+  // Billing: set up with the client when it is supported (else there is none),
+  // its four handlers, and the shop's way to start a purchase.
+  static void setup_billing(pf::Billing* client);
+  static void onServiceReady();
+  static void onInventoryLoaded(const std::vector<pf::Purchase>& owned);
+  static void onPurchaseSuccess(const pf::Purchase& purchase);
+  static void onPurchaseFailed(const std::string& product_id);
+  static void buy_product(const std::string& product_id);
+
+  // Analytics: installs the model's sink, starts the session once per run,
+  // ends it on every deactivation.
+  static void install_analytics(pf::AnalyticsClient* client);
+  static void start_analytics_session();
+  static void end_analytics_session();
+
+  // Music and sound.
+  struct Sound_transform {
+    double volume = 1;
+    double pan = 0;
+  };
+  static inline Sound_transform trans_mus{0.4, 0};
+  static inline Sound_transform trans{0.5, 0};
+  static inline int smallSound = 0;  // the music track (an audio handle)
+  static inline int click = 0;       // the click
+  static inline int music_1 = 0;     // the music while it plays
+  static inline int32_t one_key = 0;
+  static void load_sounds(const std::string& sounds_dir);
+  static void check_music();
+  static void set_music();
+  static void start_music();
+  static void play_click();
+
+  // Activation and deactivation, the services' part: music volume and the
+  // analytics session.
+  static void services_activate();
+  static void services_deactivate();
+
+  // The desktop providers, made from the settings and installed, billing set
+  // up with the demo store. Call once at start, where billing is set up.
+  struct Services_config {
+    std::string data_dir;
+    std::string sounds_dir;
+    std::string lang;
+    bool adverts = true, billing = true, analytics = true;
+  };
+  static void install_desktop_services(const Services_config& config);
+  // Lets the desktop providers deliver their events and move their cards; every frame.
+  static void services_frame();
+  // Back to the state before start-up, clients uninstalled (tests).
+  static void services_reset();
 };

@@ -1,0 +1,308 @@
+// Main's side of the platform services: rewarded adverts, premium-coin
+// purchases, the analytics session, music and the click.
+#include <array>
+#include <filesystem>
+#include <memory>
+#include <set>
+
+#include "Logic/Analytics.h"
+#include "Logic/Scene_hooks.h"
+#include "Main.h"
+#include "Translater.h"
+#include "Uni_core/save_load/save_load.h"
+#include "main_param.h"
+#include "platform/adverts.h"
+#include "platform/analytics.h"
+#include "platform/audio.h"
+#include "platform/billing.h"
+#include "platform/overlay.h"
+
+namespace {
+
+const std::string kPlacement = "HELPER";
+
+struct Coin_pack {
+  const char* product_id;
+  double credit;
+  const char* event;
+};
+
+// The number in an id is not the credit: "money250" pays 300.
+constexpr std::array<Coin_pack, 6> coin_pack{{
+    {"money100", 100, "purshase2"},
+    {"money250", 300, "purshase5"},
+    {"money500", 650, "purshase10"},
+    {"money1000", 1500, "purshase20"},
+    {"money2500", 4000, "purshase50"},
+    {"money5000", 10000, "purshase100"},
+}};
+
+const Coin_pack* find_pack(const std::string& id) {
+  for (const Coin_pack& p : coin_pack)
+    if (id == p.product_id) return &p;
+  return nullptr;
+}
+
+struct Services {
+  // The desktop providers, when install_desktop_services made them.
+  std::unique_ptr<pf::DesktopAds> desktop_ads;
+  std::unique_ptr<pf::DemoStore> desktop_store;
+  std::unique_ptr<pf::JsonlAnalytics> desktop_analytics;
+  std::unique_ptr<pf::SdlAudio> desktop_audio;
+
+  pf::OrderLedger ledger;  // orders credited and saved
+  // Credited but not yet saved (the save failed): not credited again, and
+  // consumed once a later save succeeds.
+  std::vector<pf::Purchase> unsaved;
+  int frames_since_retry = 0;
+
+  bool session_started = false;
+};
+
+Services& sv() {
+  static Services s;
+  return s;
+}
+
+void info_box(const std::string& title_key, const std::string& text_key) {
+  scene_hooks::get().info_scr(Translater::tr(title_key), Translater::tr(text_key));
+}
+
+bool save_both_stores() {
+  if (Main::save_after_credit) return Main::save_after_credit();
+  return save_load::save_all();
+}
+
+bool known_order(const std::string& order_id) {
+  if (order_id.empty()) return false;
+  if (sv().ledger.contains(order_id)) return true;
+  for (const pf::Purchase& p : sv().unsaved)
+    if (p.order_id == order_id) return true;
+  return false;
+}
+
+// Once the credit is on disk: remember the order, then let the store forget it.
+void settled(const pf::Purchase& p) {
+  if (!p.order_id.empty()) sv().ledger.add(p.order_id);
+  if (Main::billing) Main::billing->consume(p.product_id);
+}
+
+// Credits a paid coin pack once per order: coins, both stores, then consume.
+void credit(const pf::Purchase& p) {
+  const Coin_pack* pack = find_pack(p.product_id);
+  if (!pack) return;
+  if (known_order(p.order_id)) {
+    // Already credited; a store that reports it again only needs consuming.
+    if (sv().ledger.contains(p.order_id) && Main::billing) Main::billing->consume(p.product_id);
+    return;
+  }
+  main_param::real_money_coin += pack->credit;
+  if (save_both_stores())
+    settled(p);
+  else
+    sv().unsaved.push_back(p);
+  analytics::log(pack->event);
+}
+
+void retry_unsaved() {
+  Services& s = sv();
+  if (s.unsaved.empty()) return;
+  if (++s.frames_since_retry < 300) return;
+  s.frames_since_retry = 0;
+  if (!save_both_stores()) return;
+  std::vector<pf::Purchase> done;
+  done.swap(s.unsaved);
+  for (const pf::Purchase& p : done) settled(p);
+}
+
+double clock_now() { return Main::now_date_time; }
+
+}  // namespace
+
+// --- rewarded adverts ---
+
+void Main::show_adver(Reward_fn reward) {
+  if (can_we_show_ads_now() == 1) {
+    ads->show(std::move(reward), [] { onRewardDeclined(); }, [] { onRewardUnavailable(); }, kPlacement);
+    return;
+  }
+  info_box("Реклама недоступна",
+           "Реклама недоступна. Что-то пошло не так. Проверьте доступ к интернету и попробуйте еще раз. ");
+}
+
+int32_t Main::can_we_show_ads_now() { return ads && ads->is_ready(kPlacement) ? 1 : 0; }
+
+void Main::onRewardDeclined() {
+  info_box("Ошибка", "Похоже вы не досмотрели видео до конца. Попробуйте еще раз");
+}
+
+void Main::onRewardUnavailable() {
+  info_box("Ошибка", "Возникла ошибка загрузки рекламы. Попробуйте еще раз");
+}
+
+// --- billing ---
+
+void Main::setup_billing(pf::Billing* client) {
+  billing = nullptr;
+  if (!client || !client->is_supported()) return;
+  billing = client;
+  client->on_service_ready([] { onServiceReady(); });
+  client->on_purchase_success([](const pf::Purchase& p) { onPurchaseSuccess(p); });
+  client->on_purchase_failed([](const std::string& id) { onPurchaseFailed(id); });
+  client->on_inventory_loaded([](const std::vector<pf::Purchase>& owned) { onInventoryLoaded(owned); });
+  client->start(main_param::google_inapp);
+}
+
+void Main::onServiceReady() {
+  if (billing) billing->load_inventory();
+}
+
+// An owned coin pack was paid for but never consumed, so never credited for
+// good: credit it now (once per order), then consume it.
+void Main::onInventoryLoaded(const std::vector<pf::Purchase>& owned) {
+  for (const pf::Purchase& p : owned)
+    if (find_pack(p.product_id)) credit(p);
+}
+
+void Main::onPurchaseSuccess(const pf::Purchase& purchase) { credit(purchase); }
+
+void Main::onPurchaseFailed(const std::string&) {}
+
+void Main::buy_product(const std::string& product_id) {
+  // Only what can be credited is sold.
+  if (!billing || !find_pack(product_id)) return;
+  billing->purchase(product_id);
+}
+
+// --- analytics ---
+
+void Main::install_analytics(pf::AnalyticsClient* client) {
+  analytics_client = client;
+  analytics::set_sink([](const std::string& name, const analytics::Params& params) {
+    if (analytics_client) analytics_client->log_event(name, params);
+  });
+}
+
+void Main::start_analytics_session() {
+  if (flurru_use != 1 || sv().session_started || !analytics_client) return;
+  sv().session_started = true;
+  analytics_client->start_session(main_param::Analytics_id);
+}
+
+void Main::end_analytics_session() {
+  if (flurru_use != 1 || !analytics_client) return;
+  analytics_client->end_session();
+}
+
+// --- music and sound ---
+
+void Main::load_sounds(const std::string& sounds_dir) {
+  if (!audio) return;
+  auto first = [&](const char* stem, pf::Audio::Kind kind) {
+    for (const char* ext : {".ogg", ".wav"}) {
+      std::filesystem::path p = std::filesystem::path(sounds_dir) / (std::string(stem) + ext);
+      std::error_code ec;
+      if (std::filesystem::is_regular_file(p, ec)) return audio->load(p.string(), kind);
+    }
+    return 0;
+  };
+  smallSound = first("music", pf::Audio::Kind::Music);
+  click = first("click", pf::Audio::Kind::Effect);
+}
+
+void Main::check_music() {
+  trans_mus.volume = 0.4 * mus_on;
+  set_music();
+  trans.volume = 0.7 * sound_on;
+}
+
+void Main::set_music() {
+  start_music();
+  // Applying copies the setting; later changes wait for the next apply.
+  if (audio && music_1) audio->set_volume(music_1, trans_mus.volume);
+}
+
+void Main::start_music() {
+  if (one_key != 0) return;
+  music_1 = audio ? audio->play(smallSound, 1000000, trans_mus.volume) : 0;
+  one_key = 1;
+}
+
+void Main::play_click() {
+  if (audio) audio->play(click, 1, trans.volume);
+}
+
+// --- activation ---
+
+void Main::services_activate() {
+  if (mus_on == 1) {
+    trans_mus.volume = 0.5;
+    set_music();
+  }
+}
+
+void Main::services_deactivate() {
+  end_analytics_session();
+  trans_mus.volume = 0;
+  set_music();
+}
+
+// --- desktop providers ---
+
+void Main::install_desktop_services(const Services_config& config) {
+  Services& s = sv();
+  std::filesystem::path data(config.data_dir);
+  s.ledger = pf::OrderLedger(data);
+
+  pf::DesktopAdsOptions ad;
+  ad.enabled = config.adverts;
+  ad.placement = kPlacement;
+  ad.lang = config.lang;
+  s.desktop_ads = std::make_unique<pf::DesktopAds>(pf::overlay_layer(), clock_now, ad);
+  ads = s.desktop_ads.get();
+
+  pf::DemoStoreOptions store;
+  store.enabled = config.billing;
+  store.data_dir = data;
+  store.lang = config.lang;
+  s.desktop_store = std::make_unique<pf::DemoStore>(pf::overlay_layer(), clock_now, store);
+
+  s.desktop_analytics = std::make_unique<pf::JsonlAnalytics>(data, clock_now, config.analytics);
+  install_analytics(s.desktop_analytics.get());
+
+  s.desktop_audio = std::make_unique<pf::SdlAudio>();
+  audio = s.desktop_audio.get();
+  load_sounds(config.sounds_dir);
+
+  // Its events wait for services_frame, so nothing is credited before the
+  // save is loaded.
+  setup_billing(s.desktop_store.get());
+}
+
+void Main::services_frame() {
+  Services& s = sv();
+  if (s.desktop_ads) s.desktop_ads->update();
+  if (s.desktop_store) s.desktop_store->update();
+  retry_unsaved();
+}
+
+void Main::services_reset() {
+  Services& s = sv();
+  ads = nullptr;
+  billing = nullptr;
+  analytics_client = nullptr;
+  audio = nullptr;
+  save_after_credit = nullptr;
+  s.desktop_ads.reset();
+  s.desktop_store.reset();
+  s.desktop_analytics.reset();
+  s.desktop_audio.reset();
+  s.ledger = pf::OrderLedger();
+  s.unsaved.clear();
+  s.frames_since_retry = 0;
+  s.session_started = false;
+  trans_mus = {0.4, 0};
+  trans = {0.5, 0};
+  smallSound = click = music_1 = 0;
+  one_key = 0;
+}

@@ -1,0 +1,49 @@
+#include "platform/analytics.h"
+
+#include <cmath>
+#include <cstdint>
+
+#include <nlohmann/json.hpp>
+
+namespace pf {
+
+JsonlAnalytics::JsonlAnalytics(std::filesystem::path data_dir, std::function<double()> clock, bool enabled)
+    : path_(data_dir.empty() ? std::filesystem::path() : data_dir / kFile),
+      clock_(std::move(clock)),
+      enabled_(enabled && !data_dir.empty()) {}
+
+void JsonlAnalytics::start_session(const std::string&) {
+  if (enabled_) in_session_ = true;
+}
+
+void JsonlAnalytics::end_session() { in_session_ = false; }
+
+void JsonlAnalytics::log_event(const std::string& name, const AnalyticsParams& params) {
+  if (!enabled_) return;
+  nlohmann::json line;
+  double t = clock_ ? clock_() : std::nan("");
+  if (std::isfinite(t) && std::fabs(t) < 9e15)
+    line["time"] = int64_t(std::llround(std::floor(t)));
+  else
+    line["time"] = nullptr;
+  line["name"] = name;
+  nlohmann::json p = nlohmann::json::object();
+  for (const auto& [key, value] : params) p[key] = value;
+  line["params"] = std::move(p);
+  if (!out_.is_open()) {
+    out_.open(path_, std::ios::binary | std::ios::app);
+    if (!out_) {
+      out_.close();
+      return;  // no place to write: the event is dropped, the game goes on
+    }
+  }
+  // Invalid UTF-8 in a name is replaced rather than throwing.
+  out_ << line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << '\n';
+  out_.flush();
+  if (!out_) {
+    out_.close();
+    out_.clear();
+  }
+}
+
+}  // namespace pf

@@ -1,0 +1,254 @@
+// The desktop demo store: its dialog, its kept inventory, and a paid pack that
+// survives a crash at any point between the store's success and the consume.
+#include <gtest/gtest.h>
+
+#include <optional>
+
+#include "fakes.h"
+#include "main_param.h"
+#include "platform/object_file.h"
+
+namespace {
+
+struct Store_screen {
+  pf::Stage stage;
+  pf::Box* game = nullptr;  // the game beneath, to see what it receives
+  int game_touches = 0;
+  pf::Container* layer = nullptr;
+  double now = 1.7e12;
+
+  Store_screen() {
+    game = stage.add<pf::Box>();
+    game->width = 1280;
+    game->height = 720;
+    game->on_touch = [this](pf::DisplayObject&, const pf::TouchEvent&) { ++game_touches; };
+    layer = stage.add<pf::Container>();
+    layer->width = 1280;
+    layer->height = 720;
+  }
+  std::function<double()> clock() {
+    return [this] { return now; };
+  }
+};
+
+struct Events {
+  int ready = 0;
+  std::vector<pf::Purchase> success;
+  std::vector<std::string> failed;
+  std::vector<std::vector<pf::Purchase>> inventories;
+  void attach(pf::DemoStore& s) {
+    s.on_service_ready([this] { ++ready; });
+    s.on_purchase_success([this](const pf::Purchase& p) { success.push_back(p); });
+    s.on_purchase_failed([this](const std::string& id) { failed.push_back(id); });
+    s.on_inventory_loaded([this](const std::vector<pf::Purchase>& v) { inventories.push_back(v); });
+  }
+};
+
+std::string all_texts(const pf::Container& c) {
+  std::string out;
+  for (const auto& child : c.children()) {
+    if (auto* t = dynamic_cast<const pf::TextField*>(child.get())) out += t->text + "\n";
+    if (auto* k = dynamic_cast<const pf::Container*>(child.get())) out += all_texts(*k);
+  }
+  return out;
+}
+
+// Buys `product` through the dialog and returns the order, without letting
+// the success event reach anyone (as if the game died right after the tap).
+pf::Purchase buy_and_crash(const std::filesystem::path& dir, const std::string& product) {
+  Store_screen screen;
+  pf::DemoStore store(*screen.layer, screen.clock(), {true, dir, ""});
+  store.start("K");
+  store.purchase(product);
+  tap_centre(screen.stage, *store.buy_button());
+  return store.owned().at(0);
+}
+
+TEST(DemoStore, ConfirmingInTheDialogReportsSuccessWithAnOrderAndKeepsIt) {
+  Temp_dir dir;
+  Store_screen screen;
+  Events ev;
+  pf::DemoStore store(*screen.layer, screen.clock(), {true, dir.path, ""});
+  EXPECT_TRUE(store.is_supported());
+  ev.attach(store);
+  store.start("K");
+  EXPECT_EQ(ev.ready, 0);  // events come between frames
+  store.update();
+  EXPECT_EQ(ev.ready, 1);
+
+  store.purchase("money500");
+  ASSERT_TRUE(store.dialog_open());
+  EXPECT_TRUE(store.dialog()->visible_on_stage());
+  std::string texts = all_texts(*store.dialog());
+  EXPECT_NE(texts.find("demo store"), std::string::npos) << texts;
+  EXPECT_NE(texts.find("nothing is charged"), std::string::npos) << texts;
+  EXPECT_NE(texts.find("money500"), std::string::npos) << texts;
+
+  // The shade swallows a tap beside the dialog; the game gets nothing.
+  tap(screen.stage, 5, 5);
+  EXPECT_TRUE(store.dialog_open());
+  tap_centre(screen.stage, *store.buy_button());
+  EXPECT_EQ(screen.game_touches, 0);
+  EXPECT_FALSE(store.dialog_open());
+  EXPECT_FALSE(store.dialog()->visible);
+  store.update();
+  ASSERT_EQ(ev.success.size(), 1u);
+  EXPECT_EQ(ev.success[0].product_id, "money500");
+  EXPECT_EQ(ev.success[0].order_id.rfind("DEMO-", 0), 0u) << ev.success[0].order_id;
+
+  // Kept until consumed, also by a store opened later on the same directory.
+  pf::DemoStore later(*screen.layer, screen.clock(), {true, dir.path, ""});
+  EXPECT_EQ(later.owned(), ev.success);
+  store.consume("money500");
+  EXPECT_TRUE(store.owned().empty());
+  pf::DemoStore after(*screen.layer, screen.clock(), {true, dir.path, ""});
+  EXPECT_TRUE(after.owned().empty());
+}
+
+TEST(DemoStore, CancelReportsFailureAndOwnsNothing) {
+  Store_screen screen;
+  Events ev;
+  pf::DemoStore store(*screen.layer, screen.clock(), {true, {}, "ru"});
+  ev.attach(store);
+  store.start("K");
+  store.purchase("money100");
+  EXPECT_NE(all_texts(*store.dialog()).find("Демо-магазин"), std::string::npos);
+  tap_centre(screen.stage, *store.cancel_button());
+  store.update();
+  EXPECT_EQ(ev.failed, (std::vector<std::string>{"money100"}));
+  EXPECT_TRUE(ev.success.empty());
+  EXPECT_TRUE(store.owned().empty());
+}
+
+TEST(DemoStore, RefusesWhatARealStoreWouldRefuse) {
+  Store_screen screen;
+  Events ev;
+  pf::DemoStore store(*screen.layer, screen.clock(), {});
+  ev.attach(store);
+  store.purchase("money100");  // not started
+  store.start("K");
+  store.purchase("money100");
+  store.purchase("money250");  // a dialog is already open
+  tap_centre(screen.stage, *store.buy_button());
+  store.purchase("money100");  // owned and not yet consumed
+  store.update();
+  EXPECT_EQ(ev.failed, (std::vector<std::string>{"money100", "money250", "money100"}));
+  EXPECT_EQ(ev.success.size(), 1u);
+
+  pf::DemoStore off(*screen.layer, screen.clock(), {false, {}, ""});
+  EXPECT_FALSE(off.is_supported());
+}
+
+TEST(DemoStore, OrderIdsStayUniqueAcrossRuns) {
+  Temp_dir dir;
+  pf::Purchase a = buy_and_crash(dir.path, "money100");
+  Store_screen screen;
+  pf::DemoStore store(*screen.layer, screen.clock(), {true, dir.path, ""});
+  store.consume("money100");
+  pf::Purchase b = buy_and_crash(dir.path, "money100");
+  EXPECT_NE(a.order_id, b.order_id);
+}
+
+TEST(DemoStore, AnUnreadableInventoryIsSetAsideNotWrittenOver) {
+  Temp_dir dir;
+  std::ofstream(dir.path / pf::DemoStore::kInventoryFile) << "not cbor at all";
+  Store_screen screen;
+  pf::DemoStore store(*screen.layer, screen.clock(), {true, dir.path, ""});
+  EXPECT_TRUE(store.owned().empty());
+  EXPECT_TRUE(std::filesystem::exists(dir.path / (pf::DemoStore::kInventoryFile + ".bad")));
+}
+
+TEST(DemoStore, ADroppedStoreLeavesItsDialogInert) {
+  Store_screen screen;
+  Events ev;
+  pf::DisplayObject* buy = nullptr;
+  {
+    pf::DemoStore store(*screen.layer, screen.clock(), {});
+    ev.attach(store);
+    store.start("K");
+    store.purchase("money100");
+    buy = store.buy_button();
+  }
+  EXPECT_FALSE(buy->visible_on_stage());
+  buy->parent()->visible = true;
+  tap_centre(screen.stage, *buy);  // reaches no freed store
+  SUCCEED();
+}
+
+TEST(OrderLedger, RemembersCreditedOrdersAcrossRuns) {
+  Temp_dir dir;
+  {
+    pf::OrderLedger ledger(dir.path);
+    EXPECT_FALSE(ledger.contains("A"));
+    EXPECT_TRUE(ledger.add("A"));
+    EXPECT_TRUE(ledger.add("B"));
+  }
+  pf::OrderLedger again(dir.path);
+  EXPECT_TRUE(again.contains("A"));
+  EXPECT_TRUE(again.contains("B"));
+  EXPECT_FALSE(again.contains("C"));
+  pf::OrderLedger memory;
+  EXPECT_TRUE(memory.add("A"));
+  EXPECT_TRUE(memory.contains("A"));
+}
+
+// The game with the desktop providers on one data directory.
+class Desktop_purchases : public Services_test {
+ protected:
+  Temp_dir dir;
+  void launch() {
+    fresh_game();
+    saves = 0;
+    Main::services_reset();
+    Main::install_desktop_services({dir.path.string(), "", "", true, true, true});
+    Main::save_after_credit = [this] {
+      ++saves;
+      return save_ok;
+    };
+    Main::services_frame();  // the service is ready
+    Main::services_frame();  // the inventory is loaded
+  }
+  std::vector<pf::Purchase> on_disk() {
+    Store_screen screen;
+    return pf::DemoStore(*screen.layer, screen.clock(), {true, dir.path, ""}).owned();
+  }
+};
+
+TEST_F(Desktop_purchases, APackPaidJustBeforeACrashIsCreditedAtTheNextLaunch) {
+  pf::Purchase paid = buy_and_crash(dir.path, "money2500");
+  launch();
+  EXPECT_EQ(main_param::real_money_coin, 99 + 4000);
+  EXPECT_EQ(saves, 1);
+  EXPECT_TRUE(on_disk().empty());
+  EXPECT_NE(file_text(dir.path / pf::JsonlAnalytics::kFile).find("\"purshase50\""), std::string::npos);
+  launch();  // and never again
+  EXPECT_EQ(main_param::real_money_coin, 99);
+  EXPECT_EQ(saves, 0);
+  (void)paid;
+}
+
+TEST_F(Desktop_purchases, APackCreditedAndSavedButNotConsumedIsOnlyConsumed) {
+  pf::Purchase paid = buy_and_crash(dir.path, "money100");
+  pf::OrderLedger(dir.path).add(paid.order_id);  // the credit reached both stores
+  launch();
+  EXPECT_EQ(main_param::real_money_coin, 99);
+  EXPECT_EQ(saves, 0);
+  EXPECT_TRUE(on_disk().empty());
+}
+
+TEST_F(Desktop_purchases, TheKeysNeverReachTheDataDirectory) {
+  main_param::google_inapp = "BILLINGKEYxyz123";
+  main_param::Analytics_id = "ANALYTICSKEY0000XYZ9";
+  launch();
+  Main::start_analytics_session();
+  analytics::log("flury_just_load");
+  Main::services_deactivate();
+  buy_and_crash(dir.path, "money100");
+  for (const auto& e : std::filesystem::directory_iterator(dir.path)) {
+    std::string bytes = file_text(e.path());
+    EXPECT_EQ(bytes.find("BILLINGKEYxyz123"), std::string::npos) << e.path();
+    EXPECT_EQ(bytes.find("ANALYTICSKEY0000XYZ9"), std::string::npos) << e.path();
+  }
+}
+
+}  // namespace

@@ -1,0 +1,138 @@
+// Premium-coin purchases: set-up, crediting the six packs once per order, the
+// packs left owned at launch, and what must change nothing.
+#include <gtest/gtest.h>
+
+#include "fakes.h"
+#include "main_param.h"
+
+namespace {
+
+class Purchases : public Services_test {
+ protected:
+  void set_up_billing() {
+    Main::setup_billing(&billing);
+    billing.calls.clear();
+  }
+};
+
+TEST_F(Purchases, SetUpRegistersTheFourHandlersThenStartsWithTheKey) {
+  main_param::google_inapp = "KEY-FROM-SETTINGS";
+  Main::setup_billing(&billing);
+  EXPECT_EQ(Main::billing, &billing);
+  EXPECT_EQ(billing.calls, (std::vector<std::string>{"ready_handler", "success_handler", "failed_handler",
+                                                     "inventory_handler", "start:KEY-FROM-SETTINGS"}));
+  billing.ready();
+  EXPECT_EQ(billing.calls.back(), "load_inventory");
+}
+
+TEST_F(Purchases, WithoutBillingAShopTapDoesNothing) {
+  billing.supported = false;
+  Main::setup_billing(&billing);
+  EXPECT_EQ(Main::billing, nullptr);
+  EXPECT_TRUE(billing.calls.empty());
+  Main::buy_product("money100");
+  EXPECT_TRUE(billing.calls.empty());
+  Main::setup_billing(nullptr);
+  Main::buy_product("money100");  // no client at all: no crash
+  EXPECT_EQ(main_param::real_money_coin, 99);
+}
+
+TEST_F(Purchases, ShopTapAsksTheStoreOnlyForCoinPacks) {
+  set_up_billing();
+  Main::buy_product("money2500");
+  Main::buy_product("money3000");
+  Main::buy_product("");
+  EXPECT_EQ(billing.calls, (std::vector<std::string>{"purchase:money2500"}));
+}
+
+TEST_F(Purchases, EachPackCreditsItsRowSavesConsumesAndSendsItsEvent) {
+  struct Row {
+    const char* id;
+    double coins;
+    const char* event;
+  };
+  const Row rows[] = {{"money100", 100, "purshase2"},    {"money250", 300, "purshase5"},
+                      {"money500", 650, "purshase10"},   {"money1000", 1500, "purshase20"},
+                      {"money2500", 4000, "purshase50"}, {"money5000", 10000, "purshase100"}};
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.id);
+    SetUp();
+    set_up_billing();
+    scene_recorder().clear();
+    billing.success({r.id, std::string("GPA.") + r.id});
+    EXPECT_EQ(main_param::real_money_coin, 99 + r.coins);
+    // Both stores are written before the store forgets the purchase.
+    EXPECT_EQ(billing.calls, (std::vector<std::string>{"save", std::string("consume:") + r.id}));
+    EXPECT_EQ(analytics.calls, (std::vector<std::string>{std::string("event:") + r.event}));
+    EXPECT_TRUE(analytics.params.back().empty());
+    // No redraw and no message: the next full redraw shows the new total.
+    EXPECT_TRUE(scene_recorder().calls.empty());
+  }
+}
+
+TEST_F(Purchases, ARepeatedSuccessForTheSameOrderCreditsOnce) {
+  set_up_billing();
+  billing.success({"money500", "GPA.1"});
+  billing.success({"money500", "GPA.1"});
+  EXPECT_EQ(main_param::real_money_coin, 99 + 650);
+  EXPECT_EQ(saves, 1);
+  EXPECT_EQ(analytics.count("event:purshase10"), 1);
+  // A second order of the same product is a new purchase.
+  billing.success({"money500", "GPA.2"});
+  EXPECT_EQ(main_param::real_money_coin, 99 + 1300);
+}
+
+TEST_F(Purchases, APackOwnedAtLaunchIsCreditedOnceThenConsumed) {
+  set_up_billing();
+  billing.inventory({{"money1000", "GPA.7"}, {"no_ads", "GPA.8"}});
+  EXPECT_EQ(main_param::real_money_coin, 99 + 1500);
+  // Anything that is not a coin pack is left alone.
+  EXPECT_EQ(billing.calls, (std::vector<std::string>{"save", "consume:money1000"}));
+  EXPECT_EQ(analytics.count("event:purshase20"), 1);
+  // The store reporting it again (or its success arriving late) pays nothing more.
+  billing.inventory({{"money1000", "GPA.7"}});
+  billing.success({"money1000", "GPA.7"});
+  EXPECT_EQ(main_param::real_money_coin, 99 + 1500);
+  EXPECT_EQ(saves, 1);
+}
+
+TEST_F(Purchases, UnknownProductsAndFailuresChangeNothing) {
+  set_up_billing();
+  billing.success({"money300", "GPA.1"});
+  billing.success({"", "GPA.2"});
+  billing.failed("money100");
+  billing.failed("");
+  EXPECT_EQ(main_param::real_money_coin, 99);
+  EXPECT_TRUE(billing.calls.empty());
+  EXPECT_TRUE(analytics.calls.empty());
+  EXPECT_EQ(saves, 0);
+  EXPECT_TRUE(scene_recorder().calls.empty());
+}
+
+TEST_F(Purchases, WhenTheSaveFailsThePackStaysOwnedUntilALaterSaveSucceeds) {
+  set_up_billing();
+  save_ok = false;
+  billing.success({"money100", "GPA.1"});
+  EXPECT_EQ(main_param::real_money_coin, 199);
+  EXPECT_EQ(billing.count("consume:money100"), 0);
+  EXPECT_EQ(analytics.count("event:purshase2"), 1);
+  billing.success({"money100", "GPA.1"});  // not credited a second time
+  EXPECT_EQ(main_param::real_money_coin, 199);
+
+  for (int i = 0; i < 300; ++i) Main::services_frame();
+  EXPECT_EQ(saves, 2);  // the credit's save and one failed retry
+  EXPECT_EQ(billing.count("consume:money100"), 0);
+  save_ok = true;
+  for (int i = 0; i < 300; ++i) Main::services_frame();
+  EXPECT_EQ(billing.count("consume:money100"), 1);
+  EXPECT_EQ(main_param::real_money_coin, 199);
+}
+
+TEST_F(Purchases, AnOrderWithoutIdIsStillCredited) {
+  set_up_billing();
+  billing.success({"money100", ""});
+  EXPECT_EQ(main_param::real_money_coin, 199);
+  EXPECT_EQ(billing.count("consume:money100"), 1);
+}
+
+}  // namespace
