@@ -1,0 +1,279 @@
+// How a stored save is taken back: the scalar rule, lists and records, and the
+// checks that keep a damaged or edited save from poisoning the game.
+#include <functional>
+#include <limits>
+
+#include "save_fixture.h"
+
+using namespace save_test;
+
+namespace {
+
+const double kNaN = std::numeric_limits<double>::quiet_NaN();
+const double kInf = std::numeric_limits<double>::infinity();
+
+// A field of the model as the record names it: key, then list index and field.
+json model_value(const std::string& key, int index = -1, const std::string& field = "") {
+  json all = game_save::build();
+  json v = all.at(key);
+  if (index >= 0) v = v.at(size_t(index));
+  if (!field.empty()) v = v.at(field);
+  return v;
+}
+
+bool same_number_or_text(const json& a, const json& b) {
+  if (a.is_number() && b.is_number()) return a.get<double>() == b.get<double>();
+  return a == b;
+}
+
+}  // namespace
+
+TEST_F(SaveTest, ScalarsFollowTheLoadRule) {
+  struct Case {
+    const char* what;
+    json record;
+    std::function<void()> check;
+  };
+  const std::vector<Case> cases = {
+      {"negative money loads as 0", {{"main_param_total_money", -5.0}},
+       [] { EXPECT_EQ(main_param::total_money, 0); }},
+      {"NaN population loads as 0", {{"Lcity_count_of_people", kNaN}},
+       [] { EXPECT_EQ(Lcity::count_of_people, 0); }},
+      {"infinite amounts load as 0",
+       {{"main_param_total_money", kInf}, {"Lcompany_you_have_stars", -kInf}},
+       [] {
+         EXPECT_EQ(main_param::total_money, 0);
+         EXPECT_EQ(Lcompany::you_have_stars, 0);
+       }},
+      {"a missing scalar is 0, not its fresh value", json::object(),
+       [] {
+         EXPECT_EQ(Main::sound_on, 0);
+         EXPECT_EQ(Main::mus_on, 0);
+         EXPECT_EQ(Lcompany::level_company, 0);
+         EXPECT_EQ(main_param::real_money_coin, 0);
+         EXPECT_EQ(Lworkers::total_space_in_office, 0);
+         EXPECT_EQ(Lidle::time, 0);
+       }},
+      {"text and switches of json are no numbers",
+       {{"main_param_real_money_coin", "500"}, {"main_param_total_money", true},
+        {"Lcompany_level_company", json::array({3})}},
+       [] {
+         EXPECT_EQ(main_param::real_money_coin, 0);
+         EXPECT_EQ(main_param::total_money, 0);
+         EXPECT_EQ(Lcompany::level_company, 0);
+       }},
+      {"an int field takes a real cut toward zero",
+       {{"Lcompany_level_company", 7.9}, {"Lworkers_open_worker", 0.99}},
+       [] {
+         EXPECT_EQ(Lcompany::level_company, 7);
+         EXPECT_EQ(Lworkers::open_worker, 0);
+       }},
+      {"an int beyond the field's range is 0",
+       {{"Lcompany_level_company", 3e9}, {"Lworkers_total_space_in_office", 2147483647}},
+       [] {
+         EXPECT_EQ(Lcompany::level_company, 0);
+         EXPECT_EQ(Lworkers::total_space_in_office, 2147483647);
+       }},
+      {"a real field takes an int", {{"main_param_total_money", 42}},
+       [] { EXPECT_EQ(main_param::total_money, 42.0); }},
+      {"switches end at 0 or 1",
+       {{"Main_mus_on", 5}, {"Main_sound_on", 0.5}, {"main_param_flury_lab", 2.0},
+        {"main_param_popr", 1}, {"Lworkers_status_open_buton", 1e300}},
+       [] {
+         EXPECT_EQ(Main::mus_on, 1);
+         EXPECT_EQ(Main::sound_on, 0);
+         EXPECT_EQ(main_param::flury_lab, 1);
+         EXPECT_EQ(main_param::popr, 1);
+         EXPECT_EQ(Lworkers::status_open_buton, 1);
+       }},
+      {"a cooldown of 0 and an offline time of 0 stay 0",
+       {{"more_exp_timer_free_btn", 0.0}, {"Lidle_time", 0.0}},
+       [] {
+         EXPECT_EQ(more_exp_statics::timer_free_btn, 0);
+         EXPECT_EQ(Lidle::time, 0);
+       }},
+      {"large clock values are kept exactly",
+       {{"Lidle_time", 1767225590123.0}, {"main_param_now_time", 1767225600999.0}},
+       [] {
+         EXPECT_EQ(Lidle::time, 1767225590123.0);
+         EXPECT_EQ(main_param::now_time, 1767225600999.0);
+       }},
+      {"unknown keys and have_save change nothing",
+       {{"no_such_key", 5}, {"have_save", 1}, {"main_param_total_money", 9.0}},
+       [] { EXPECT_EQ(main_param::total_money, 9.0); }},
+  };
+  for (Place where : {Place::store, Place::file}) {
+    for (const auto& c : cases) {
+      SCOPED_TRACE(std::string(place_name(where)) + ": " + c.what);
+      load_from(where, c.record);
+      c.check();
+    }
+  }
+}
+
+TEST_F(SaveTest, ListsReplaceEntriesUpToTheStoredLength) {
+  fresh_game(2);  // the game that restart() builds before loading
+  std::vector<std::string> fresh_names;
+  for (const auto& w : Lworkers::workers_array) fresh_names.push_back(w.name);
+
+  json builders = json::array();
+  for (int i = 0; i < 150; ++i)
+    builders.push_back({{"name", "Stored " + std::to_string(i) + " "}, {"type_image", 0},
+                        {"level", 2}, {"have_exp", 1.0}, {"need_exp", 300.0}, {"open", 1}});
+  for (Place where : {Place::store, Place::file}) {
+    SCOPED_TRACE(place_name(where));
+    load_from(where, {{"Lworkers_workers_array", builders},
+                      {"Lworkers_office_tech_level_array", {4, 5}}});
+    for (int i = 0; i < 200; ++i) {
+      const auto& w = Lworkers::workers_array[size_t(i)];
+      if (i < 150) {
+        ASSERT_EQ(w.name, "Stored " + std::to_string(i) + " ");
+        ASSERT_EQ(w.level, 2);
+        ASSERT_EQ(w.open, 1);
+      } else {
+        ASSERT_EQ(w.name, fresh_names[size_t(i)]) << i;
+        ASSERT_EQ(w.level, 1);
+        ASSERT_EQ(w.open, 0);
+      }
+    }
+    EXPECT_EQ(Lworkers::office_tech_level_array[0], 4);
+    EXPECT_EQ(Lworkers::office_tech_level_array[1], 5);
+    EXPECT_EQ(Lworkers::office_tech_level_array[2], 0);
+    // A list key that is missing leaves its list as start-up made it.
+    EXPECT_EQ(Lbuilding::building_array[0].open, 1);
+    EXPECT_EQ(Lbuilding::building_array[0].need_build_point, 16);
+  }
+}
+
+TEST_F(SaveTest, ListsLongerThanTheModelAreCutAndNonListsIgnored) {
+  json upgrades = json::array(), tech = json::array(), candidates = json::array();
+  for (int i = 0; i < 25; ++i) upgrades.push_back(i + 1);
+  for (int i = 0; i < 15; ++i) tech.push_back(i);
+  for (int i = 0; i < 5; ++i) candidates.push_back(i % 5 + 1);
+  json builders = json::array(), staff = json::array(), houses = json::array();
+  for (int i = 0; i < 260; ++i) builders.push_back({{"level", 3}});
+  for (int i = 0; i < 130; ++i) staff.push_back({{"role", 2}});
+  for (int i = 0; i < 14; ++i) houses.push_back({{"open", 1}});
+  load_from(Place::file, {{"Lcompany_array_level_upgrades", upgrades},
+                          {"Lworkers_office_tech_level_array", tech},
+                          {"Lworkers_office_hireplace_array", candidates},
+                          {"Lworkers_workers_array", builders},
+                          {"Lworkers_office_peoples_array", staff},
+                          {"Lbuilding_building_array", houses},
+                          {"Lworkers_office_hireplace_value_array", 7},
+                          {"Lworkers_office_hireplace_img_array", "x"}});
+  EXPECT_EQ(Lcompany::array_level_upgrades[19], 20);
+  EXPECT_EQ(Lworkers::office_tech_level_array[9], 9);
+  EXPECT_EQ(Lworkers::office_hireplace_array[2], 3);
+  EXPECT_EQ(Lworkers::workers_array[199].level, 3);
+  EXPECT_EQ(Lworkers::office_peoples_array[99].role, 2);
+  EXPECT_EQ(Lbuilding::building_array[10].open, 1);
+  EXPECT_EQ(Lworkers::office_hireplace_value_array, (std::array<int32_t, 3>{0, 0, 0}));
+  EXPECT_EQ(Lworkers::office_hireplace_img_array, (std::array<int32_t, 3>{0, 0, 0}));
+}
+
+TEST_F(SaveTest, RecordFieldsThatCannotBeTrustedKeepTheirFreshValue) {
+  const std::string long_ascii(65, 'a');
+  std::string cyr64;
+  for (int i = 0; i < 64; ++i) cyr64 += "ж";
+  struct Case {
+    const char* key;
+    const char* field;  // "" for a list of numbers
+    json stored;
+    json want;          // null: the fresh value
+  };
+  const std::vector<Case> cases = {
+      {"Lbuilding_building_array", "level", 0, nullptr},
+      {"Lbuilding_building_array", "level", -2, nullptr},
+      {"Lbuilding_building_array", "level", "3", nullptr},
+      {"Lbuilding_building_array", "level", 3e10, nullptr},
+      {"Lbuilding_building_array", "level", 2.7, 2},
+      {"Lbuilding_building_array", "need_build_point", 0.0, nullptr},
+      {"Lbuilding_building_array", "need_build_point", -5.0, nullptr},
+      {"Lbuilding_building_array", "need_build_point", kNaN, nullptr},
+      {"Lbuilding_building_array", "need_build_point", kInf, nullptr},
+      {"Lbuilding_building_array", "need_build_point", 20.5, 20.5},
+      {"Lbuilding_building_array", "count_in_city", kNaN, nullptr},
+      {"Lbuilding_building_array", "now_build_point", -kInf, nullptr},
+      {"Lbuilding_building_array", "open", json::array(), nullptr},
+      {"Lbuilding_building_array", "name", "\xC3\x28", nullptr},
+      {"Lworkers_workers_array", "level", 0, nullptr},
+      {"Lworkers_workers_array", "level", 4, 4},
+      {"Lworkers_workers_array", "need_exp", 0.0, nullptr},
+      {"Lworkers_workers_array", "need_exp", -100.0, nullptr},
+      {"Lworkers_workers_array", "need_exp", 900.0, 900.0},
+      {"Lworkers_workers_array", "have_exp", kNaN, nullptr},
+      {"Lworkers_workers_array", "name", 5, nullptr},
+      {"Lworkers_workers_array", "name", "\xC3\x28", nullptr},           // cut sequence
+      {"Lworkers_workers_array", "name", "\xC0\xAF", nullptr},           // overlong
+      {"Lworkers_workers_array", "name", "\xED\xA0\x80 x", nullptr},     // surrogate
+      {"Lworkers_workers_array", "name", "\xF4\x90\x80\x80", nullptr},   // beyond U+10FFFF
+      {"Lworkers_workers_array", "name", long_ascii, nullptr},
+      {"Lworkers_workers_array", "name", cyr64, cyr64},
+      {"Lworkers_workers_array", "name", "", ""},
+      {"Lworkers_office_peoples_array", "role", 0, nullptr},
+      {"Lworkers_office_peoples_array", "role", 6, nullptr},
+      {"Lworkers_office_peoples_array", "role", -1, nullptr},
+      {"Lworkers_office_peoples_array", "role", 5, 5},
+      {"Lworkers_office_peoples_array", "role", 3.9, 3},
+      {"Lworkers_office_peoples_array", "value", kInf, nullptr},
+      {"Lworkers_office_peoples_array", "value", "x", nullptr},
+      {"Lworkers_office_peoples_array", "value", 7.25, 7.25},
+      {"Lworkers_office_tech_level_array", "", -1, nullptr},
+      {"Lworkers_office_tech_level_array", "", 4, 4},
+      {"Lworkers_office_tech_level_array", "", kNaN, nullptr},
+      {"Lworkers_office_hireplace_array", "", 7, nullptr},
+      {"Lworkers_office_hireplace_array", "", 5, 5},
+      {"Lcompany_array_level_upgrades", "", "2", nullptr},
+      {"Lcompany_array_level_upgrades", "", 2, 2},
+  };
+  for (Place where : {Place::store, Place::file}) {
+    for (const auto& c : cases) {
+      SCOPED_TRACE(std::string(place_name(where)) + ": " + c.key + "." + c.field + " = " +
+                   c.stored.dump(-1, ' ', false, json::error_handler_t::replace));
+      std::string field = c.field;
+      fresh_game(2);
+      json fresh = model_value(c.key, 0, field);
+      json entry = field.empty() ? c.stored : json{{field, c.stored}};
+      load_from(where, {{c.key, json::array({entry})}});
+      json got = model_value(c.key, 0, field);
+      json want = c.want.is_null() ? fresh : c.want;
+      EXPECT_TRUE(same_number_or_text(got, want)) << "got " << got.dump(-1, ' ', false, json::error_handler_t::replace)
+                                                   << " want " << want.dump();
+    }
+  }
+}
+
+TEST_F(SaveTest, RecordsKeepFreshFieldsTheyDoNotHoldAndSlotsThatAreNoRecords) {
+  fresh_game(2);
+  std::string fresh_name0 = Lworkers::workers_array[0].name;
+  std::string fresh_name1 = Lworkers::workers_array[1].name;
+  load_from(Place::store, {{"Lworkers_workers_array", json::array({{{"level", 4}}, 17, {{"open", 1}}})},
+                           {"Lbuilding_building_array", json::array({"house", {{"count_in_city", 3.0}}})}});
+  EXPECT_EQ(Lworkers::workers_array[0].level, 4);
+  EXPECT_EQ(Lworkers::workers_array[0].name, fresh_name0);
+  EXPECT_EQ(Lworkers::workers_array[0].need_exp, 100);
+  EXPECT_EQ(Lworkers::workers_array[1].name, fresh_name1);
+  EXPECT_EQ(Lworkers::workers_array[1].level, 1);
+  EXPECT_EQ(Lworkers::workers_array[2].open, 1);
+  EXPECT_EQ(Lbuilding::building_array[0].open, 1);
+  EXPECT_EQ(Lbuilding::building_array[1].count_in_city, 3.0);
+  EXPECT_EQ(Lbuilding::building_array[1].need_build_point, 60);
+}
+
+TEST_F(SaveTest, SelectedHouseMustBeAnOpenType) {
+  json houses = json::array();
+  for (int i = 0; i < 11; ++i) houses.push_back({{"open", i <= 3 ? 1 : 0}});
+  struct Case {
+    json stored;
+    int32_t want;
+  };
+  for (const Case& c : std::vector<Case>{{3, 3}, {2.5, 2}, {5, 0}, {11, 0}, {-1, 0}, {1e12, 0}, {0, 0}}) {
+    SCOPED_TRACE(c.stored.dump());
+    load_from(Place::file, {{"Lbuilding_building_array", houses}, {"Lmain_scene_selected_house", c.stored}});
+    EXPECT_EQ(Lmain_scene::selected_house, c.want);
+  }
+  // Without the building list only type 0 is open.
+  load_from(Place::store, {{"Lmain_scene_selected_house", 2}});
+  EXPECT_EQ(Lmain_scene::selected_house, 0);
+}
