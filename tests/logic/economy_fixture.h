@@ -55,8 +55,4 @@ class Economy : public ::testing::Test {
     Lbuilding::building_array[9].count_in_city = ap / 250;         // social (+0.4 jobs)
     Lbuilding::building_array[7].count_in_city = 0.4 * ap / 150;   // the rest of the jobs
   }
-  static bool has_text(const char* key) { return !Translater::tr(key).empty(); }
 };
-
-#define SKIP_WITHOUT_TEXT(key) \
-  if (!has_text(key)) GTEST_SKIP() << "text table lacks " << key

@@ -113,7 +113,6 @@ TEST_F(Economy, SpecialUpgradeBonusAndTitle) {
   EXPECT_EQ(C::toptext_upgrade(0), 5);
   EXPECT_EQ(C::toptext_upgrade(7), 25);
   EXPECT_EQ(C::top_text_special_up_item(0), "Total construction bonus +5%");
-  SKIP_WITHOUT_TEXT("Доход от постройки");
   EXPECT_EQ(C::top_text_special_up_item(3), "Construction income +25%");
 }
 

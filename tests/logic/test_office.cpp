@@ -201,7 +201,6 @@ TEST_F(Economy, Electricity) {
 }
 
 TEST_F(Economy, EquipmentDescriptions) {
-  SKIP_WITHOUT_TEXT(" (в итоге)");
   W::office_tech_level_array[0] = 3;
   EXPECT_EQ(W::text_about_tech_item(0),
             "+1 for every real estate agent x 3 = 3 (totally)\n"
