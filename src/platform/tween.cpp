@@ -51,7 +51,27 @@ uint64_t Tweener::to(const void* owner, TweenProp prop, std::function<double()> 
   t->done = std::move(done);
   const uint64_t id = t->id;
   tweens_.push_back(std::move(t));
+  // Without a delay it begins now, from the value the property has now.
+  if (tweens_.back()->begin_at <= time_) begin(tweens_.size() - 1);
   return id;
+}
+
+void Tweener::begin(std::size_t i) {
+  Tween& t = *tweens_[i];
+  for (std::size_t j = 0; j < i; ++j) {
+    Tween& older = *tweens_[j];
+    if (older.dead || older.owner != t.owner || older.prop != t.prop) continue;
+    // The older one goes exactly as far as the moment the newer begins.
+    if (older.begun && older.set) older.set(older.value_at(t.begin_at));
+    older.dead = true;
+  }
+  t.begun = true;
+  t.from = t.get ? t.get() : t.target;
+}
+
+double Tweener::Tween::value_at(double time) const {
+  const double k = duration > 0 ? std::clamp((time - begin_at) / duration, 0.0, 1.0) : 1.0;
+  return k >= 1 ? target : from + (target - from) * k;
 }
 
 void Tweener::cancel(const void* owner) {
@@ -84,24 +104,20 @@ void Tweener::advance(double now_ms) {
 
   advancing_ = true;
   std::vector<Done> finished;
-  // Tweens made by callbacks during this pass are appended; they wait for
-  // the next advance, since they begin at the present time at the earliest.
+  // Tweens made by callbacks during this pass are appended and move from the
+  // next advance on.
   const std::size_t n = tweens_.size();
+  // Those due begin first, each from where the older one of its property
+  // stood at its own beginning.
   for (std::size_t i = 0; i < n; ++i) {
     Tween& t = *tweens_[i];
-    if (t.dead) continue;
-    if (!t.begun) {
-      if (time_ < t.begin_at) continue;
-      for (std::size_t j = 0; j < i; ++j) {
-        Tween& older = *tweens_[j];
-        if (older.owner == t.owner && older.prop == t.prop) older.dead = true;
-      }
-      t.begun = true;
-      t.from = t.get();
-    }
-    const double k = t.duration > 0 ? std::min(1.0, (time_ - t.begin_at) / t.duration) : 1.0;
-    t.set(k >= 1 ? t.target : t.from + (t.target - t.from) * k);
-    if (k >= 1) {
+    if (!t.dead && !t.begun && time_ >= t.begin_at) begin(i);
+  }
+  for (std::size_t i = 0; i < n; ++i) {
+    Tween& t = *tweens_[i];
+    if (t.dead || !t.begun) continue;
+    if (t.set) t.set(t.value_at(time_));
+    if (time_ - t.begin_at >= t.duration) {
       t.dead = true;
       if (t.done) finished.push_back(std::move(t.done));
     }

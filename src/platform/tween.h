@@ -58,7 +58,9 @@ class Tweener {
     double from = 0;
     bool begun = false, dead = false;
     Done done;
+    double value_at(double time) const;
   };
+  void begin(std::size_t index);
   std::vector<std::unique_ptr<Tween>> tweens_;
   double last_now_ = 0;
   bool have_now_ = false;
