@@ -14,7 +14,7 @@ int32_t to_int(double v);
 double round_half_up(double v);
 
 // The shortest decimal text that reads back as the same double: "5", "1.1",
-// "1e+21", "nan", "inf". No thousands separator, no trailing ".0".
+// "1e+21", "NaN", "Infinity". No thousands separator, no trailing ".0".
 std::string num_text(double v);
 
 }  // namespace conv
