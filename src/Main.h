@@ -50,7 +50,7 @@ struct Main {
 
   // Rewarded adverts.
   using Reward_fn = std::function<void(const std::string& kind, int amount)>;
-  static void show_adver(Reward_fn reward);
+  static void show_adver(Reward_fn reward, int32_t unused = 0);  // callers may pass an int, ignored
   static int32_t can_we_show_ads_now();
   static void onRewardDeclined();
   static void onRewardUnavailable();

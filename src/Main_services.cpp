@@ -121,7 +121,7 @@ double clock_now() { return Main::now_date_time; }
 
 // --- rewarded adverts ---
 
-void Main::show_adver(Reward_fn reward) {
+void Main::show_adver(Reward_fn reward, int32_t) {
   if (can_we_show_ads_now() == 1) {
     ads->show(std::move(reward), [] { onRewardDeclined(); }, [] { onRewardUnavailable(); }, kPlacement);
     return;

@@ -154,7 +154,7 @@ struct DemoStore::Impl {
 
   void layout() {
     float u = card::unit(layer);
-    Rect p = card::centred(layer, 480, 260);
+    Rect p = card::centred(layer, 500, 260);
     card::place(*shade, card::screen(layer));
     card::place(*panel, p);
     card::place(*title, {p.x, p.y + 16 * u, p.w, 36 * u});
@@ -163,8 +163,8 @@ struct DemoStore::Impl {
     ask->size = 20 * u;
     card::place(*note, {p.x + 30 * u, p.y + 110 * u, p.w - 60 * u, 64 * u});
     note->size = 16 * u;
-    card::place(buy, {p.x + 40 * u, p.y + 196 * u, 190 * u, 44 * u}, 17 * u);
-    card::place(cancel, {p.x + 250 * u, p.y + 196 * u, 190 * u, 44 * u}, 17 * u);
+    card::place(buy, {p.x + 30 * u, p.y + 196 * u, 210 * u, 44 * u}, 15 * u);
+    card::place(cancel, {p.x + 260 * u, p.y + 196 * u, 210 * u, 44 * u}, 15 * u);
   }
 
   void open_dialog(const std::string& product) {

@@ -2,7 +2,13 @@
 // stand-in's card driven through the real touch routing.
 #include <gtest/gtest.h>
 
+#include <SDL.h>
+
+#include <cstring>
+
 #include "Translater.h"
+#include "platform/renderer.h"
+#include "platform/texture.h"
 #include "fakes.h"
 
 namespace {
@@ -228,6 +234,50 @@ TEST(DesktopAds, ARewardMayAskForTheNextVideoAtOnce) {
   ads.update();
   EXPECT_EQ(rewards, 2);
   EXPECT_EQ(unavailable, 0);
+}
+
+}  // namespace
+
+namespace {
+
+// The card is drawn over the game: rendered in software, the game's colour
+// shows nowhere.
+TEST(DesktopAds, TheRenderedCardHidesTheGame) {
+  auto r = pf::Renderer::offscreen(640, 360);
+  ASSERT_NE(r, nullptr);
+  Ad_screen s;
+  s.layer->width = 640;
+  s.layer->height = 360;
+  pf::Box* game = dynamic_cast<pf::Box*>(s.stage.children().front().get());
+  game->fill = {0, 255, 0, 255};
+  auto greens = [&] {
+    r->draw_stage(s.stage, true);
+    pf::Bitmap shot = r->read_pixels();
+    SDL_Surface* surf = shot.surface();
+    if (!surf) return -1;
+    SDL_LockSurface(surf);
+    int n = 0;
+    const int bpp = surf->format->BytesPerPixel;
+    for (int y = 0; y < surf->h; y += 7)
+      for (int x = 0; x < surf->w; x += 7) {
+        Uint32 px = 0;
+        std::memcpy(&px, static_cast<uint8_t*>(surf->pixels) + y * surf->pitch + x * bpp, bpp);
+        Uint8 cr, cg, cb, ca;
+        SDL_GetRGBA(px, surf->format, &cr, &cg, &cb, &ca);
+        n += cg > 200 && cr < 50 && cb < 50;
+      }
+    SDL_UnlockSurface(surf);
+    return n;
+  };
+  pf::DesktopAds ads(*s.layer, s.clock(), quick());
+  EXPECT_GT(greens(), 1000);
+  s.now += 1000;
+  Outcomes o;
+  o.show(ads);
+  EXPECT_EQ(greens(), 0);
+  s.now += 3000;
+  ads.update();
+  EXPECT_GT(greens(), 1000);
 }
 
 }  // namespace
