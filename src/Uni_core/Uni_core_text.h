@@ -7,6 +7,9 @@
 
 #include "platform/display.h"
 
+// The dark brown of most texts.
+inline constexpr uint32_t text_brown = 0xFF782A0F;
+
 // Text that is valid UTF-8: broken sequences are dropped, the rest is kept.
 std::string valid_utf8(const std::string& s);
 

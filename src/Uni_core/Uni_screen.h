@@ -17,9 +17,6 @@
 #include "Uni_core/Uni_sprite.h"
 #include "q.h"
 
-// The dark brown of most texts.
-inline constexpr uint32_t text_brown = 0xFF782A0F;
-
 enum class Dimming {
   none,      // no dimming layer
   closes,    // a tap on it closes the window
