@@ -7,15 +7,27 @@
 #include <functional>
 #include <limits>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace pf {
+class DisplayList;
+class KvStore;
+enum class Orientation : int;
 class RewardedAds;
 class Billing;
 class AnalyticsClient;
 class Audio;
 struct Purchase;
 }  // namespace pf
+
+// What the device's runtime gives the shell (Main::runtime).
+struct Main_runtime {
+  pf::DisplayList* display = nullptr;  // the GPU display list (null: none)
+  int32_t screen_w = 0, screen_h = 0;  // the full screen (the stage at start), device pixels
+  std::string device_lang;             // the device's language code (or --lang)
+  std::string data_dir;                // where the store and the save file live
+};
 
 struct Main {
   // Screen and design canvas.
@@ -35,8 +47,38 @@ struct Main {
   static inline int32_t mus_on = 1;
   static inline int32_t sound_on = 1;
 
-  // --- behaviour (game layer) ---
+  // The local key-value store holding one copy of the game_save (opened by class_setup).
+  static inline pf::KvStore* save_all_game = nullptr;
+
+  // --- the shell (Main.cpp) ---
+  // What the device's runtime gives the shell; the application fills it
+  // before class_setup, tests fill it with their own display list.
+  using Runtime = Main_runtime;
+  static inline Runtime runtime;
+
+  // Class set-up: opens the local store (and names the save file).
+  static void class_setup();
+  // Construction: start-up and touch mode (billing is set up with the services).
+  static void construct();
+  // Start-up, in its fixed order; no_change_init is its first step.
+  static void init();
+  static void no_change_init();
+  // Fits the 800x480 canvas to wid x hei: scale and x800.
   static void Resize();
+  // The frame: clock, then (while active) the autosave count and the main scene's step.
+  static void onEnterFrame();
+  static void activate();
+  static void deactivate();
+  // The stage took a new size (the fit stays as at start).
+  static void stageResized(int32_t w, int32_t h);
+  // False refuses the turn: the default (upright) and upside-down orientations.
+  static bool onStageOrientationChange(pf::Orientation after);
+  // The window is closing.
+  static void quit();
+  // Writes both stores: on every 151st active frame, on deactivation and on quit.
+  static bool save_game();
+  // Design pixels of the canvas to stage pixels: (x800 + x / scale, y / scale).
+  static std::pair<float, float> design_to_device(float x, float y);
 
   // --- services (Main_services.cpp) ---
   // The installed clients; tests install fakes. No billing client: purchases do nothing.
