@@ -54,6 +54,7 @@ double Uni_polz::fill_now() const {
 }
 
 void Uni_polz::new_values(double current, double max, int32_t mode) {
+  if (!polz_text) return;  // not on stage yet: nothing to show it on
   if (mode == 1) {
     polz_text->set(q::get_string_many(current / max * 100) + "%");
   } else {

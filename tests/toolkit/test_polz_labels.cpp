@@ -237,3 +237,16 @@ TEST_F(Timed_test, HammerLabelLandsAnywhereInItsSpreadAndRisesOnFullHd) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Polz_off_stage, ValuesBeforeTheBarIsLaidOutAreIgnored) {
+  polz_main_scr_polz2 b;
+  b.new_values(5, 10);  // no crash, nothing to move
+  EXPECT_EQ(b.polz_text, nullptr);
+  Uni_float_labels pool{float_pools::sciense_move};
+  pool.click_zone_function("+1", "science_point");  // before the owner made it
+  EXPECT_EQ(pool.nomer_of_array_10, 0);
+}
+
+}  // namespace
