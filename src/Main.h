@@ -27,6 +27,7 @@ struct Main_runtime {
   int32_t screen_w = 0, screen_h = 0;  // the full screen (the stage at start), device pixels
   std::string device_lang;             // the device's language code (or --lang)
   std::string data_dir;                // where the store and the save file live
+  std::string assets_dir;              // the artwork (its "pictures" and "sounds" folders)
 };
 
 struct Main {
