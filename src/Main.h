@@ -28,6 +28,7 @@ struct Main_runtime {
   std::string device_lang;             // the device's language code (or --lang)
   std::string data_dir;                // where the store and the save file live
   std::string assets_dir;              // the artwork (its "pictures" and "sounds" folders)
+  bool device_overlay = false;         // the services' cards are drawn above the game root
 };
 
 struct Main {
