@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <string>
 
 namespace conv {
 
@@ -26,9 +27,34 @@ std::string num_text(double v) {
   if (std::isnan(v)) return "NaN";
   if (std::isinf(v)) return v > 0 ? "Infinity" : "-Infinity";
   if (v == 0) return "0";
+  // The shortest round-trip digits, then laid out by hand: plain to_chars
+  // picks whichever form is shorter and so writes 100000 as "1e+05".
   char buf[64];
-  auto r = std::to_chars(buf, buf + sizeof buf, v);
-  return std::string(buf, r.ptr);
+  auto r = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::scientific);
+  const std::string sci(buf, r.ptr);
+  const auto e_at = sci.find('e');
+  std::string digits;
+  for (size_t i = 0; i < e_at; ++i)
+    if (sci[i] >= '0' && sci[i] <= '9') digits += sci[i];
+  const int exp10 = std::stoi(sci.substr(e_at + 1));
+  const int k = static_cast<int>(digits.size());
+  const int n = exp10 + 1;  // digits before the decimal point
+  std::string out = v < 0 ? "-" : "";
+  if (n >= k && n <= 21) {
+    out += digits + std::string(n - k, '0');
+  } else if (n > 0 && n <= 21) {
+    out += digits.substr(0, n) + "." + digits.substr(n);
+  } else if (n > -6 && n <= 0) {
+    out += "0." + std::string(-n, '0') + digits;
+  } else {
+    // Very large or very small: one digit, the rest after a point, and the
+    // exponent with its sign and no leading zeros.
+    out += digits.substr(0, 1);
+    if (k > 1) out += "." + digits.substr(1);
+    out += exp10 < 0 ? "e-" : "e+";
+    out += std::to_string(exp10 < 0 ? -exp10 : exp10);
+  }
+  return out;
 }
 
 }  // namespace conv

@@ -13,8 +13,10 @@ int32_t to_int(double v);
 // (2.5 -> 3, -2.5 -> -2). Exact for every double.
 double round_half_up(double v);
 
-// The shortest decimal text that reads back as the same double: "5", "1.1",
-// "1e+21", "NaN", "Infinity". No thousands separator, no trailing ".0".
+// The shortest decimal text that reads back as the same double, written out
+// plainly: "5", "1.1", "100000", "0.0001". Only from 1e21 up and below 1e-6
+// it takes the exponent form ("1e+21", "1e-7"). "NaN", "Infinity". No
+// thousands separator, no trailing ".0".
 std::string num_text(double v);
 
 }  // namespace conv

@@ -27,3 +27,25 @@ TEST(Conv, ShortestText) {
   EXPECT_EQ(conv::num_text(-0.0), "0");
   EXPECT_EQ(conv::num_text(1e21), "1e+21");
 }
+
+TEST(Conv, ShortestTextStaysPlainDecimal) {
+  // Whole values keep every digit (never "1e+05"); only very large or very
+  // small magnitudes take the exponent form, with no leading zeros in it.
+  struct Case { double in; const char* out; } cases[] = {
+      {100000, "100000"},
+      {1e6, "1000000"},
+      {-2500000, "-2500000"},
+      {1e20, "100000000000000000000"},
+      {123456789012, "123456789012"},
+      {1.5e21, "1.5e+21"},
+      {1.5e300, "1.5e+300"},
+      {0.0001, "0.0001"},
+      {0.000001, "0.000001"},
+      {0.0000015, "0.0000015"},
+      {1e-7, "1e-7"},
+      {-2.5e-8, "-2.5e-8"},
+      {5e-324, "5e-324"},
+      {1234.5678, "1234.5678"},
+  };
+  for (auto c : cases) EXPECT_EQ(conv::num_text(c.in), c.out) << c.out;
+}
