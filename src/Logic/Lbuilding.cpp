@@ -1,5 +1,6 @@
 #include "Logic/Lbuilding.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "Logic/Lcompany.h"
@@ -118,8 +119,11 @@ void Lbuilding::build_it_calculate(int32_t type) {
   if (!(need > 0)) return;
   if (b.now_build_point < need) return;
   main_param::once_event(main_param::flury_first_build, "flury_first_build");
-  double n = std::floor(b.now_build_point / need);
-  b.now_build_point = std::fmod(b.now_build_point, need);
+  const double n = std::floor(b.now_build_point / need);
+  // The quotient can round up to a whole number (88 / 17.6000000000000014 gives
+  // 5), where fmod would keep almost a whole need on top of the n paid for.
+  // The remainder is taken from n itself, so n needs plus it are the points.
+  b.now_build_point = std::max(0.0, std::fma(-n, need, b.now_build_point));
   b.count_in_city += n;
   double m = get_count_money(type);
   main_param::total_money += n * m;

@@ -111,6 +111,32 @@ TEST_F(Economy, CompletionTakesEveryWholeNeed) {
   }
 }
 
+TEST_F(Economy, CompletedNeedsAndRemainderAddUpToThePoints) {
+  // Points that are a whole number of needs in decimal, but not in binary
+  // (17.6 is stored a little above 17.6): the count and the remainder must
+  // still add up to the points, never one need more.
+  struct Case { int level; double points; double built; double left; };
+  const Case cases[] = {
+      {2, 88, 5, 0},
+      {2, 176, 10, 0},
+      {2, 89, 5, 1},
+      {1, 2.7 * 16, 2, 11.2},
+  };
+  for (const auto& c : cases) {
+    fresh_game();
+    auto& b = B::building_array[0];
+    b.level = c.level;
+    b.now_build_point = c.points;
+    B::build_it_calculate(0);
+    const double need = B::need_point_to_build(0);
+    EXPECT_EQ(b.count_in_city, c.built) << c.level << " " << c.points;
+    EXPECT_NEAR(b.now_build_point, c.left, 1e-9) << c.level << " " << c.points;
+    EXPECT_GE(b.now_build_point, 0);
+    EXPECT_LT(b.now_build_point, need);
+    EXPECT_NEAR(b.count_in_city * need + b.now_build_point, c.points, 1e-9);
+  }
+}
+
 TEST_F(Economy, LevelTwoNeedsEighteenTaps) {
   B::building_array[0].level = 2;
   for (int i = 0; i < 17; ++i) B::click_build(0);
