@@ -1,1 +1,106 @@
-int main() { return 0; }
+// The program: reads the settings, starts the device's runtime (a window, or
+// the headless runner with its script) and the game in it.
+#include <SDL.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "Main.h"
+#include "main_param.h"
+#include "platform/app.h"
+#include "platform/runner.h"
+#include "platform/settings.h"
+
+namespace {
+
+pf::AppHandlers shell_handlers() {
+  pf::AppHandlers h;
+  h.frame = [] {
+    Main::onEnterFrame();
+    Main::services_frame();
+  };
+  h.activate = [] { Main::activate(); };
+  h.deactivate = [] { Main::deactivate(); };
+  h.resized = [](int w, int hh) { Main::stageResized(w, hh); };
+  h.orientation_change = [](pf::Orientation o) { return Main::onStageOrientationChange(o); };
+  h.quit = [] { Main::quit(); };
+  h.design_to_device = [](float x, float y) { return Main::design_to_device(x, y); };
+  return h;
+}
+
+// Class set-up, the services, then the construction (start-up).
+void start_game(const pf::Settings& s, const std::string& data_dir, pf::DisplayList& display,
+                int stage_w, int stage_h) {
+  Main::runtime.display = &display;
+  Main::runtime.screen_w = stage_w;
+  Main::runtime.screen_h = stage_h;
+  Main::runtime.device_lang = s.lang.empty() ? pf::device_language() : s.lang;
+  Main::runtime.data_dir = data_dir;
+  Main::runtime.assets_dir = pf::resolve_assets_dir(s);
+  Main::runtime.device_overlay = true;
+  main_param::Analytics_id = s.analytics_key;
+  main_param::google_inapp = s.billing_key;
+
+  Main::class_setup();
+  Main::Services_config cfg;
+  cfg.data_dir = data_dir;
+  cfg.sounds_dir = (std::filesystem::path(Main::runtime.assets_dir) / "sounds").string();
+  cfg.lang = Main::runtime.device_lang;
+  cfg.adverts = s.adverts;
+  cfg.billing = s.billing;
+  cfg.analytics = s.analytics;
+  Main::install_desktop_services(cfg);
+  Main::construct();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  pf::Settings& settings = pf::settings();
+  std::string message;
+  switch (pf::parse_command_line(argc, argv, settings, message)) {
+    case pf::ParseOutcome::exit_ok:
+      std::printf("%s", message.c_str());
+      return 0;
+    case pf::ParseOutcome::error:
+      std::fprintf(stderr, "brickvale: %s\n", message.c_str());
+      return 2;
+    case pf::ParseOutcome::run: break;
+  }
+
+  std::string error;
+  const std::string data_dir = pf::resolve_data_dir(settings, error);
+  if (data_dir.empty()) {
+    std::fprintf(stderr, "brickvale: %s\n", error.c_str());
+    return 1;
+  }
+  const pf::AppHandlers handlers = shell_handlers();
+
+  if (settings.headless) {
+    pf::Script script;
+    if (!pf::load_script(settings.script, script, error)) {
+      std::fprintf(stderr, "brickvale: %s\n", error.c_str());
+      return 2;
+    }
+    auto rt = pf::Headless::open(settings, error);
+    if (!rt) {
+      std::fprintf(stderr, "brickvale: %s\n", error.c_str());
+      return 1;
+    }
+    start_game(settings, data_dir, rt->display(), rt->stage_width(), rt->stage_height());
+    const int rc = rt->run(script, handlers, error);
+    if (rc != 0) std::fprintf(stderr, "brickvale: %s\n", error.c_str());
+    return rc;
+  }
+
+  pf::restrict_orientations(handlers.orientation_change);
+  auto rt = pf::App::open(settings, error);
+  if (!rt) {
+    std::fprintf(stderr, "brickvale: %s\n", error.c_str());
+    return 1;
+  }
+  start_game(settings, data_dir, rt->display(), rt->stage_width(), rt->stage_height());
+  return rt->run(handlers);
+}
