@@ -131,6 +131,13 @@ class Game_env : public ::testing::Test {
     touch(pf::TouchPhase::Begin, X, Y);
     touch(pf::TouchPhase::End, X, Y);
   }
+  // A touch from one design point to another, in steps.
+  void drag(double X1, double Y1, double X2, double Y2, int steps = 8) {
+    touch(pf::TouchPhase::Begin, X1, Y1);
+    for (int i = 1; i <= steps; ++i)
+      touch(pf::TouchPhase::Move, X1 + (X2 - X1) * i / steps, Y1 + (Y2 - Y1) * i / steps);
+    touch(pf::TouchPhase::End, X2, Y2);
+  }
   // A tap in the middle of a widget, wherever its window laid it out.
   void tap(const Uni_griditem& it) {
     tap(it.x() - scene->left + it.width_start / 2.0, it.y() + it.height_start / 2.0);
