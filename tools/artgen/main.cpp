@@ -128,13 +128,13 @@ int main(int argc, char** argv) {
 
   std::atomic<size_t> next{0};
   std::mutex mu;
-  std::vector<std::string> errors;
+  std::set<std::string> errors;  // the same fault at three sizes is told once
   auto worker = [&] {
     for (size_t i; (i = next++) < jobs.size();) {
       std::string e = render(*jobs[i].p, *jobs[i].v, dir);
       if (!e.empty()) {
         std::lock_guard<std::mutex> lock(mu);
-        errors.push_back(std::move(e));
+        errors.insert(std::move(e));
       }
     }
   };

@@ -269,7 +269,14 @@ void coffee_machine(cairo_t* cr) {
     rrect(c, 14, 26, 16, 62, 4);
     rrect(c, 14, 82, 68, 12, 4);
   };
-  part(cr, box, 8, 94, hex("#4A4A5A"), 2.4, 0.3);
+  // outline first and fill over it, so the three blocks read as one body
+  shadow(cr, box, 5, 0, 2, 0.35);
+  cairo_new_path(cr);
+  box(cr);
+  stroke(cr, hex("#1E1E26"), 4.8);
+  box(cr);
+  fill_vgrad(cr, 8, 94, hex("#7A7A8E"), hex("#4A4A5A"));
+  gloss(cr, box, 8, 30, 0.3);
   rrect(cr, 22, 14, 20, 9, 2);
   set(cr, hex("#7AE0FF"));
   cairo_fill(cr);
