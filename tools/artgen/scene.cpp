@@ -153,23 +153,25 @@ void scene(cairo_t* cr, const Picture&) {
   fill_vgrad(cr, 286, 480, hex("#9EE07A"), hex("#5FB446"));
   // a path winding to the plot from the bottom
   cairo_new_path(cr);
-  cairo_move_to(cr, 380, 480);
-  cairo_curve_to(cr, 400, 430, 420, 400, 440, 370);
-  cairo_line_to(cr, 458, 370);
-  cairo_curve_to(cr, 462, 400, 488, 440, 520, 480);
+  cairo_move_to(cr, 350, 480);
+  cairo_curve_to(cr, 372, 450, 392, 424, 404, 398);
+  cairo_line_to(cr, 424, 398);
+  cairo_curve_to(cr, 432, 424, 456, 450, 484, 480);
   cairo_close_path(cr);
-  fill_vgrad(cr, 370, 480, hex("#F2D9A6"), hex("#E0BC80"), true);
+  fill_vgrad(cr, 398, 480, hex("#F2D9A6"), hex("#E0BC80"), true);
   stroke(cr, hex("#C89A5A"), 1.5, false, 0.7);
-  // the plot where the building stands, centred under it
-  auto plot = [](cairo_t* c) { ellipse(c, 447, 356, 100, 24); };
+  // the plot where the building stands: centred over the build bar, as the
+  // main screen places the building
+  const double px = 413.5, py = 387, prx = 98, pry = 21;
+  auto plot = [=](cairo_t* c) { ellipse(c, px, py, prx, pry); };
   shadow(cr, plot, 6, 0, 3, 0.35);
   cairo_new_path(cr);
   plot(cr);
-  fill_vgrad(cr, 332, 380, hex("#F6E2B6"), hex("#E2C088"), true);
+  fill_vgrad(cr, py - pry, py + pry, hex("#F6E2B6"), hex("#E2C088"), true);
   stroke(cr, hex("#B88A4E"), 2);
   for (int i = 0; i < 18; ++i) {
     const double a = i * 2 * M_PI / 18;
-    ellipse(cr, 447 + 100 * std::cos(a), 356 + 24 * std::sin(a), 5, 3);
+    ellipse(cr, px + prx * std::cos(a), py + pry * std::sin(a), 5, 3);
     set(cr, hex("#D8D2C8"));
     cairo_fill_preserve(cr);
     stroke(cr, hex("#9A9288"), 0.9);
