@@ -359,6 +359,7 @@ void main_scene::bonus_btn_click() {
 
 void main_scene::get_reward(const std::string&, int32_t) {
   analytics::log("ads_main_scr");
+  Bonus_real::pay_gift();  // paid on arrival: the window only confirms
   s_Bonus_real_show(1);
   can_show_ads = 0;
 }

@@ -1,8 +1,15 @@
 #pragma once
-// A rating prompt. Its texts and answers come with the rating prompts.
-#include "Uni_core/Uni_screen.h"
+// The rating request: would the player give the game five stars?
+#include "Game/poproshaika_base.h"
 
-class poproshaika1 : public Uni_screen {
+class poproshaika1 : public poproshaika_base {
  public:
-  poproshaika1() : Uni_screen({.dimming = Dimming::swallows, .panel = {.w = 400, .h = 300, .swallows = false}}) {}
+  poproshaika1();
+
+  // The chain's start, from the new-building notice's "Закрыть": once per
+  // install, and only with more than two building types open. True when started.
+  static bool start_chain();
+
+  void rate();
+  void norate();
 };

@@ -1,8 +1,15 @@
 #pragma once
-// A rating prompt. Its texts and answers come with the rating prompts.
-#include "Uni_core/Uni_screen.h"
+// The feedback request: would the player write what they do not like?
+#include <string_view>
 
-class poproshaika2 : public Uni_screen {
+#include "Game/poproshaika_base.h"
+
+class poproshaika2 : public poproshaika_base {
  public:
-  poproshaika2() : Uni_screen({.dimming = Dimming::swallows, .panel = {.w = 400, .h = 300, .swallows = false}}) {}
+  poproshaika2();
+
+  static constexpr std::string_view mail_subject = "Brickvale";
+
+  void write();
+  void no_write();
 };

@@ -1,8 +1,12 @@
 #pragma once
-// A rating prompt. Its texts and answers come with the rating prompts.
-#include "Uni_core/Uni_screen.h"
+// The gift after the feedback mail.
+#include <cstdint>
 
-class poproshaika3 : public Uni_screen {
+#include "Game/poproshaika_base.h"
+
+class poproshaika3 : public poproshaika_base {
  public:
-  poproshaika3() : Uni_screen({.dimming = Dimming::swallows, .panel = {.w = 400, .h = 300, .swallows = false}}) {}
+  poproshaika3();
+
+  static inline int32_t count_bonus = 25;
 };

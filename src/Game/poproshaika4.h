@@ -1,8 +1,12 @@
 #pragma once
-// A rating prompt. Its texts and answers come with the rating prompts.
-#include "Uni_core/Uni_screen.h"
+// The gift after declining to write.
+#include <cstdint>
 
-class poproshaika4 : public Uni_screen {
+#include "Game/poproshaika_base.h"
+
+class poproshaika4 : public poproshaika_base {
  public:
-  poproshaika4() : Uni_screen({.dimming = Dimming::swallows, .panel = {.w = 400, .h = 300, .swallows = false}}) {}
+  poproshaika4();
+
+  static inline int32_t count_bonus = 25;
 };

@@ -1,8 +1,12 @@
 #pragma once
-// The gift after the store page. Its contents come with the rating prompts.
-#include "Uni_core/Uni_screen.h"
+// The gift after the store page.
+#include <cstdint>
 
-class poproshaika_rate : public Uni_screen {
+#include "Game/poproshaika_base.h"
+
+class poproshaika_rate : public poproshaika_base {
  public:
-  poproshaika_rate() : Uni_screen({.dimming = Dimming::swallows, .panel = {.w = 400, .h = 300, .swallows = false}}) {}
+  poproshaika_rate();
+
+  static inline int32_t count_bonus = 35;
 };
