@@ -198,16 +198,14 @@ void Main::end_analytics_session() {
 
 void Main::load_sounds(const std::string& sounds_dir) {
   if (!audio) return;
-  auto first = [&](const char* stem, pf::Audio::Kind kind) {
-    for (const char* ext : {".ogg", ".wav"}) {
-      std::filesystem::path p = std::filesystem::path(sounds_dir) / (std::string(stem) + ext);
-      std::error_code ec;
-      if (std::filesystem::is_regular_file(p, ec)) return audio->load(p.string(), kind);
-    }
-    return 0;
+  // The build's sound generator writes these two files.
+  auto load = [&](const char* file, pf::Audio::Kind kind) {
+    std::filesystem::path p = std::filesystem::path(sounds_dir) / file;
+    std::error_code ec;
+    return std::filesystem::is_regular_file(p, ec) ? audio->load(p.string(), kind) : 0;
   };
-  smallSound = first("music", pf::Audio::Kind::Music);
-  click = first("click", pf::Audio::Kind::Effect);
+  smallSound = load("smallSound.wav", pf::Audio::Kind::Music);
+  click = load("click.wav", pf::Audio::Kind::Effect);
 }
 
 void Main::check_music() {

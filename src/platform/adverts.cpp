@@ -103,7 +103,9 @@ struct DesktopAds::Impl {
     countdown = card::add_text(*card, {40, 40, 60, 255});
     bar_bg = card::add_box(*card, {210, 205, 195, 255});
     bar = card::add_box(*card, {232, 140, 40, 255});
-    close = card::add_button(*card, {200, 70, 60, 255}, [this] { on_close(); });
+    close = card::add_button(*card, {200, 70, 60, 255}, [me = self] {
+      if (*me) (*me)->on_close();
+    });
     close.root->name = "advert_close";
   }
 
@@ -126,13 +128,10 @@ struct DesktopAds::Impl {
     card::place(close, {p.x + 180 * u, p.y + 278 * u, 160 * u, 40 * u}, 18 * u);
   }
 
-  ~Impl() {
-    // The card outlives the client in the overlay: leave it inert.
-    if (card) {
-      card->visible = false;
-      close.root->on_touch = nullptr;
-    }
-  }
+  // The card belongs to the overlay and may outlive this client, or be gone
+  // before it: its button reaches the client only through this.
+  std::shared_ptr<Impl*> self = std::make_shared<Impl*>(this);
+  ~Impl() { *self = nullptr; }
 
   double remaining() const { return opt.countdown_ms - (mono - started); }
 

@@ -81,14 +81,10 @@ struct DemoStore::Impl {
     read_inventory();
   }
 
-  ~Impl() {
-    // The dialog outlives the client in the overlay: leave it inert.
-    if (dialog) {
-      dialog->visible = false;
-      buy.root->on_touch = nullptr;
-      cancel.root->on_touch = nullptr;
-    }
-  }
+  // The dialog belongs to the overlay and may outlive this client, or be gone
+  // before it: its buttons reach the client only through this.
+  std::shared_ptr<Impl*> self = std::make_shared<Impl*>(this);
+  ~Impl() { *self = nullptr; }
 
   std::optional<ObjectFile> file() const {
     if (opt.data_dir.empty()) return std::nullopt;
@@ -146,9 +142,13 @@ struct DemoStore::Impl {
     title->bold = true;
     ask = card::add_text(*dialog, {40, 40, 60, 255});
     note = card::add_text(*dialog, {150, 40, 30, 255}, HAlign::Center, true);
-    buy = card::add_button(*dialog, {60, 150, 80, 255}, [this] { close(true); });
+    buy = card::add_button(*dialog, {60, 150, 80, 255}, [me = self] {
+      if (*me) (*me)->close(true);
+    });
     buy.root->name = "store_buy";
-    cancel = card::add_button(*dialog, {120, 120, 130, 255}, [this] { close(false); });
+    cancel = card::add_button(*dialog, {120, 120, 130, 255}, [me = self] {
+      if (*me) (*me)->close(false);
+    });
     cancel.root->name = "store_cancel";
   }
 

@@ -169,10 +169,10 @@ TEST(DemoStore, ADroppedStoreLeavesItsDialogInert) {
     store.purchase("money100");
     buy = store.buy_button();
   }
-  EXPECT_FALSE(buy->visible_on_stage());
-  buy->parent()->visible = true;
+  ASSERT_TRUE(buy->visible_on_stage());
   tap_centre(screen.stage, *buy);  // reaches no freed store
-  SUCCEED();
+  EXPECT_TRUE(ev.success.empty());
+  EXPECT_TRUE(ev.failed.empty());
 }
 
 TEST(OrderLedger, RemembersCreditedOrdersAcrossRuns) {

@@ -103,10 +103,10 @@ TEST_F(Music, WithoutAnAudioClientEverythingIsQuiet) {
 
 TEST_F(Music, SoundsAreLoadedFromTheSoundsDirectory) {
   Temp_dir dir;
-  std::ofstream(dir.path / "music.ogg") << "x";
+  std::ofstream(dir.path / "smallSound.wav") << "x";
   std::ofstream(dir.path / "click.wav") << "x";
   Main::load_sounds(dir.path.string());
-  EXPECT_EQ(audio.loaded, (std::vector<std::string>{(dir.path / "music.ogg").string(),
+  EXPECT_EQ(audio.loaded, (std::vector<std::string>{(dir.path / "smallSound.wav").string(),
                                                     (dir.path / "click.wav").string()}));
   EXPECT_NE(Main::smallSound, 0);
   EXPECT_NE(Main::click, 0);
