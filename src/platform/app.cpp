@@ -141,6 +141,9 @@ int App::run(const AppHandlers& h) {
           }
           set_active();
           break;
+        case SDL_RENDER_DEVICE_RESET:
+          renderer_->textures_lost();
+          break;
         case SDL_DISPLAYEVENT:
           // The turn has happened by now; the hint set at start keeps the
           // device from making refused ones.

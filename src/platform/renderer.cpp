@@ -118,6 +118,20 @@ void Renderer::resize_offscreen(int w, int h) {
   have_drawn_ = false;
 }
 
+void Renderer::textures_lost() {
+  for (auto& e : text_lru_)
+    if (e.tex) SDL_DestroyTexture(e.tex);
+  text_lru_.clear();
+  text_index_.clear();
+  text_bytes_ = 0;
+  // Pictures see a new generation and upload again; their old handles stay
+  // with the SDL renderer, which frees them when it goes.
+  live().erase(gen_);
+  gen_ = next_generation++;
+  live().insert(gen_);
+  have_drawn_ = false;
+}
+
 int Renderer::output_width() const {
   int w = 0, h = 0;
   SDL_GetRendererOutputSize(sdl_, &w, &h);

@@ -41,6 +41,8 @@ class Renderer {
   int output_height() const;
   // The target of an offscreen renderer (nullptr for a window).
   SDL_Surface* target() const { return target_; }
+  // The driver lost its textures (a device reset): everything uploads again.
+  void textures_lost();
   // Resizes an offscreen target (drawn again on the next frame).
   void resize_offscreen(int w, int h);
 
