@@ -66,7 +66,7 @@ void selected_other_house::layout() {
        .text = Text_spec{.s = T("Выберите здание\nкоторое вы хотите строить"), .size = 16}},
       {.name = "hint", .x = 123, .y = 107, .w = 553, .h = 35, .picture = "text_place2",
        .text = Text_spec{.s = T("Открыть новые здания вы можете в управлении компанией."),
-                         .size = 14, .valign = 0}},
+                         .size = 14, .valign = 0, .top = 9}},
       {.name = "list_bg", .x = 94, .y = 145, .w = 610, .h = 310, .picture = "new_bg"},
   });
   zone_object_nomer600x300 = place(std::make_unique<selected_other_house_zone>(),

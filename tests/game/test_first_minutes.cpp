@@ -1,0 +1,124 @@
+// The first minutes of a fresh game, played on the real main scene through
+// the real touch routing at three screen sizes, with screenshots of each
+// step (build/game_screens/) for a look by eye. Where a window that would do
+// a step is not there yet (hiring a builder, opening a building type) the
+// step goes through the model.
+#include <filesystem>
+
+#include "Game/Workers/workers_scr.h"
+#include "Game/info_scr.h"
+#include "Game/selected_other_house.h"
+#include "Logic/Lbuilding.h"
+#include "Logic/Lcompany.h"
+#include "Logic/Lmain_scene.h"
+#include "Logic/Lworkers.h"
+#include "Uni_core/Game_core/only_png_files.h"
+#include "game_env.h"
+#include "platform/renderer.h"
+#include "platform/texture.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct Size {
+  int w, h;
+};
+
+class First_minutes : public Game_env, public ::testing::WithParamInterface<Size> {
+ public:
+  First_minutes() {
+    screen_w = GetParam().w;
+    screen_h = GetParam().h;
+  }
+
+ protected:
+  double tween_clock = start_clock;
+
+  std::string size_name() const {
+    return std::to_string(GetParam().w) + "x" + std::to_string(GetParam().h);
+  }
+  // Frames of play: the clock, the tweens and the scene's hook, as the runtime runs them.
+  void play(double seconds) {
+    for (int i = 0; i < conv::to_int(seconds * 60); ++i) {
+      frame();
+      pf::tweens().advance(Main::now_date_time);
+    }
+  }
+  void shot(const std::string& name) {
+    auto r = pf::Renderer::offscreen(Main::wid, Main::hei);
+    ASSERT_NE(r, nullptr);
+    r->draw_stage(stage, true);
+    const fs::path dir = fs::path(BV_BINARY_DIR) / "game_screens";
+    fs::create_directories(dir);
+    EXPECT_TRUE(r->read_pixels().save_png((dir / (size_name() + "_" + name + ".png")).string()));
+  }
+  std::pair<double, double> tile_centre(int i) {
+    auto* row = main_scene::s_selected_other_house->zone_object_nomer600x300->array_of_items[i];
+    float sx = 0, sy = 0;
+    row->stage_position(sx, sy);
+    return {(sx - Main::x800) * Main::scale + 85, sy * Main::scale + 70};
+  }
+};
+
+TEST_P(First_minutes, TapsABuilderAndTheChooser) {
+  only_png_files::set_dir(BV_BINARY_DIR "/assets");
+  if (!only_png_files::has("bg")) GTEST_SKIP() << "artwork not built";
+  pf::tweens().advance(Main::now_date_time);
+  play(1.5);
+  shot("1_fresh");
+
+  // Two houses by hand: money 12, the hiring hint and its arrow.
+  for (int i = 0; i < 32; ++i) {
+    tap(400 + (i % 5) * 20, 300);
+    play(0.1);
+    if (i == 15) shot("2a_first_house_labels");
+  }
+  play(1.5);
+  EXPECT_EQ(main_param::total_money, 12);
+  EXPECT_TRUE(scene->left_arrow->visible());
+  shot("2_two_houses");
+
+  // The staff button opens the staff window; a builder is hired there.
+  tap(*scene->button_3);
+  EXPECT_TRUE(main_scene::s_workers_scr->visible);
+  main_param::total_money -= Lworkers::get_price();
+  Lworkers::buy_new_worker();
+  tap(*main_scene::s_workers_scr->cross);
+  EXPECT_FALSE(main_scene::s_workers_scr->visible);
+  play(40);
+  EXPECT_GT(Lbuilding::building_array[0].count_in_city, 2);
+  EXPECT_EQ(Lcompany::level_company, 2);
+  shot("3_builder_at_work");
+
+  // A refusal in the general message box: the lab before level 4.
+  scene->lab_click();
+  play(0.5);
+  shot("4_message_box");
+  tap(main_scene::s_info_scr->item("close"));
+
+  // A second type opened with the level-up stars; the chooser shows both.
+  Lcompany::price_for_new_build();  // as the new-building window shows it
+  Lcompany::buy_new_house();
+  EXPECT_EQ(Lbuilding::how_much_open(), 2);
+  EXPECT_EQ(Lmain_scene::selected_house, 1);
+  play(1.5);
+  shot("5_second_type");
+  tap(*scene->chose_builds);
+  play(1.5);
+  shot("6_chooser");
+  const auto [x, y] = tile_centre(0);
+  tap(x, y);
+  EXPECT_EQ(Lmain_scene::selected_house, 0);
+  play(1.5);
+  shot("7_back_to_the_first");
+  EXPECT_TRUE(Assets::missing().empty()) << *Assets::missing().begin();
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, First_minutes,
+                         ::testing::Values(Size{800, 480}, Size{1024, 768}, Size{1920, 1080}),
+                         [](const auto& p) {
+                           return "s" + std::to_string(p.param.w) + "x" + std::to_string(p.param.h);
+                         });
+
+}  // namespace
