@@ -5,10 +5,6 @@
 #include "Translater.h"
 #include "main_param.h"
 
-namespace {
-constexpr uint32_t white = 0xFFFFFFFF;
-}
-
 // The dimming layer closes as "Ok" does: both only confirm.
 Bonus_real::Bonus_real()
     : Uni_screen({.dimming = Dimming::closes, .panel = {.w = 400, .h = 219}}) {}
@@ -26,7 +22,7 @@ void Bonus_real::layout() {
        .text = Text_spec{.s = T("10"), .size = 22, .halign = 0, .ml = 40}, .into = &count_real},
       {.name = "object_nomer35x23", .x = 414, .y = 256, .w = 35, .h = 23, .picture = "money"},
       {.name = "object_nomer159x37", .x = 320, .y = 304, .w = 159, .h = 37, .picture = "button01",
-       .text = Text_spec{.s = T("Ok"), .size = 16, .color = white},
+       .text = Text_spec{.s = T("Ok"), .size = 18},
        .tap = [this] { click_ok(); }},
   });
 }

@@ -23,7 +23,7 @@ void more_idle_bonus::layout() {
        .text_only = true, .into = &count_text3},
       {.name = "stars", .x = 450, .y = 279, .w = 38, .h = 38, .picture = "stars"},
       {.name = "close", .x = 320, .y = 334, .w = 159, .h = 37, .picture = "button01",
-       .text = Text_spec{.s = T("Закрыть"), .size = 16, .color = 0xFFFFFFFF},
+       .text = Text_spec{.s = T("Закрыть"), .size = 16},
        .tap = [this] { f_close_it(); }},
   });
 }

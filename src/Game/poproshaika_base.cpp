@@ -6,7 +6,6 @@
 #include "main_param.h"
 
 namespace {
-constexpr uint32_t white = 0xFFFFFFFF;
 
 Screen_setup chain_setup(int32_t panel_h) {
   return {.dimming = Dimming::swallows, .panel = {.w = 400, .h = panel_h}};
@@ -31,28 +30,28 @@ void poproshaika_base::layout() {
   add({
       {.name = "title", .x = 210, .y = py + 10, .w = 380, .h = 48, .picture = "window_title",
        .text = Text_spec{.s = T(title_key_), .size = 20}},
-      {.name = "text", .x = 220, .y = py + 66, .w = 360, .h = 64,
+      {.name = "text", .x = 220, .y = py + 64, .w = 360, .h = count_bonus_ ? 40 : 64,
        .text = Text_spec{.s = T(text_key_), .size = 16, .valign = 0}, .text_only = true},
   });
   if (!count_bonus_) {
     add({
         {.name = "yes", .x = 222, .y = py + 140, .w = 155, .h = 70, .picture = "button01",
-         .text = Text_spec{.s = T(yes_.key), .size = 14, .color = white, .ml = 8, .mr = 8},
+         .text = Text_spec{.s = T(yes_.key), .size = 14, .ml = 8, .mr = 8},
          .tap = [this] { yes_.act(); }},
         {.name = "no", .x = 423, .y = py + 140, .w = 155, .h = 70, .picture = "button01",
-         .text = Text_spec{.s = T(no_.key), .size = 14, .color = white, .ml = 8, .mr = 8},
+         .text = Text_spec{.s = T(no_.key), .size = 14, .ml = 8, .mr = 8},
          .tap = [this] { no_.act(); }},
     });
     return;
   }
   add({
-      {.name = "count", .x = 335, .y = py + 112, .w = 129, .h = 59,
+      {.name = "count", .x = 335, .y = py + 106, .w = 129, .h = 59,
        .picture = "energy_and_workers_bg",
        .text = Text_spec{.s = std::to_string(*count_bonus_), .size = 22, .halign = 0, .ml = 40},
        .into = &count_text},
-      {.name = "money", .x = 414, .y = py + 130, .w = 35, .h = 23, .picture = "money"},
+      {.name = "money", .x = 414, .y = py + 124, .w = 35, .h = 23, .picture = "money"},
       {.name = "ok", .x = 320, .y = py + 174, .w = 159, .h = 37, .picture = "button01",
-       .text = Text_spec{.s = T("Ok"), .size = 16, .color = white},
+       .text = Text_spec{.s = T("Ok"), .size = 18},
        .tap = [this] { click_ok(); }},
   });
 }
