@@ -28,6 +28,12 @@ bool host_name(std::string_view h) {
   return true;
 }
 
+bool no_display() {
+  const char* current = SDL_GetCurrentVideoDriver();
+  const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+  return (current && SDL_strcmp(current, "dummy") == 0) || (asked && SDL_strcmp(asked, "dummy") == 0);
+}
+
 }  // namespace
 
 std::string percent_encode(std::string_view value) {
@@ -68,6 +74,8 @@ bool open_link(const std::string& url) {
     opener()(url);
     return true;
   }
+  // With no display (headless runs, tests) there is nothing to open it on.
+  if (no_display()) return true;
   // The outcome is the system's business; a failure changes nothing in the game.
   SDL_OpenURL(url.c_str());
   return true;
