@@ -6,8 +6,10 @@ info_scr::info_scr()
     : Uni_screen({.dimming = Dimming::closes, .panel = {.w = 400, .h = 300}}) {}
 
 void info_scr::layout() {
-  std::string filler;
-  for (int i = 0; i < 10; ++i) filler += T("Остальной текст. ");
+  const std::string filler = T("Остальной текст. Остальной текст. Остальной текст. "
+                                "Остальной текст. Остальной текст. Остальной текст. "
+                                "Остальной текст. Остальной текст. Остальной текст. "
+                                "Остальной текст. ");
   add({
       {.name = "title", .x = 210, .y = 92, .w = 380, .h = 48, .picture = "window_title",
        .text = Text_spec{.s = T("Заголовок"), .size = 20}, .into = &title},

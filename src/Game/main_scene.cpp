@@ -212,8 +212,8 @@ void main_scene::generate_redraw_f() {
   button_4->visible(Lmain_scene::vis_4());
   button_6->visible(Lmain_scene::vis_6());
   button_5->visible(Lmain_scene::vis_5());
-  not_mus->visible(mus_visible());
-  not_sound->visible(sound_visible());
+  mus_visible();
+  sound_visible();
 
   const bool wide = left > -10;
   const double arrow_x = left + (wide ? 80 : 145);
@@ -376,8 +376,17 @@ void main_scene::sound_switch() {
   full_redraw();
 }
 
-bool main_scene::mus_visible() { return Main::mus_on < 1; }
-bool main_scene::sound_visible() { return Main::sound_on < 1; }
+bool main_scene::mus_visible() {
+  const bool off = Main::mus_on < 1;
+  not_mus->visible(off);
+  return off;
+}
+
+bool main_scene::sound_visible() {
+  const bool off = Main::sound_on < 1;
+  not_sound->visible(off);
+  return off;
+}
 
 void main_scene::click_space_f() { Lmain_scene::click(); }
 

@@ -147,6 +147,7 @@ class main_scene : public Uni_screen, public main_scene_statics {
   void click_space_f();
   // The advert bonus reward (both arguments are ignored).
   void get_reward(const std::string& type = "", int32_t amount = 0);
+  // True while the switch is off; shows or hides its off picture to match.
   bool mus_visible();
   bool sound_visible();
 

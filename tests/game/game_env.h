@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "Game/main_scene.h"
+#include "Game_main.h"
 #include "Logic/conv.h"
 #include "Main.h"
 #include "Translater.h"
@@ -70,7 +71,12 @@ inline void game_screen(int w, int h) {
   Main::scale = 480.0 / box_h;
   Main::x800 = conv::to_int((w - 800 / Main::scale) / 2);
   q::init();
-  Assets::clear_caches();
+  // Pictures are drawn for one scale; keep them while the scale stays.
+  static double drawn_for = 0;
+  if (Main::scale != drawn_for) {
+    Assets::clear_caches();
+    drawn_for = Main::scale;
+  }
   bitmap_blocks::generate_all_bitmap_data();
 }
 
@@ -88,6 +94,7 @@ class Game_env : public ::testing::Test {
 
   void SetUp() override {
     fresh_game();
+    main_scene::can_show_ads = 0;  // the scene's own start value (not saved)
     Main::services_reset();
     Main::ads = &ads;
     Main::audio = &audio;
@@ -103,10 +110,14 @@ class Game_env : public ::testing::Test {
       scene->redraw_f();
       scene->redraw_line();
     };
-    scene = Uni_sprite::put_on(stage, std::make_unique<main_scene>());
+    auto made = std::make_unique<main_scene>();
+    // Set before it lays out, as the display root does: its windows find it.
+    Game_main::_main_scene = made.get();
+    scene = Uni_sprite::put_on(stage, std::move(made));
   }
 
   void TearDown() override {
+    Game_main::_main_scene = nullptr;
     Uni_screen::on_full_redraw = nullptr;
     pf::tweens().clear();
     Main::services_reset();

@@ -27,7 +27,7 @@ TEST_F(Boxes, StartHiddenWithTheirPlaceholderTexts) {
   EXPECT_FALSE(info().visible);
   EXPECT_EQ(info().title->text->text, T("Заголовок"));
   std::string filler;
-  for (int i = 0; i < 10; ++i) filler += T("Остальной текст. ");
+  for (int i = 0; i < 10; ++i) filler += "Rest of the text. ";
   EXPECT_EQ(info().text->text->text, filler);
   EXPECT_EQ(coins().title->text->text, T("У вас нехватает денег"));
   EXPECT_EQ(coins().text->text->text, T("Вам нужно 100"));
