@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "Main.h"
 #include "Translater.h"
 #include "main_param.h"
 
@@ -9,7 +10,15 @@
 Bonus_real::Bonus_real()
     : Uni_screen({.dimming = Dimming::closes, .panel = {.w = 400, .h = 219}}) {}
 
-void Bonus_real::pay_gift() { main_param::real_money_coin += count_bonus; }
+void Bonus_real::pay_gift() {
+  main_param::real_money_coin += count_bonus;
+  // Premium coins are written at once, as a purchase's are.
+  if (Main::save_after_credit) {
+    Main::save_after_credit();
+  } else {
+    Main::save_game();
+  }
+}
 
 void Bonus_real::layout() {
   add({

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "Main.h"
 #include "Translater.h"
 #include "main_param.h"
 
@@ -64,5 +65,11 @@ void poproshaika_base::generate_redraw_f() {
 void poproshaika_base::click_ok() {
   if (!count_bonus_ || !visible) return;
   main_param::real_money_coin += *count_bonus_;
+  // Premium coins are written at once, as a purchase's are.
+  if (Main::save_after_credit) {
+    Main::save_after_credit();
+  } else {
+    Main::save_game();
+  }
   f_close_it();
 }

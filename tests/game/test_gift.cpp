@@ -29,6 +29,7 @@ TEST_F(Gift_test, PaysTenOnceWhicheverWayTheWindowCloses) {
     watch();
     ASSERT_TRUE(gift().visible);
     EXPECT_EQ(main_param::real_money_coin, coins0 + 10);
+    EXPECT_EQ(saves, 1) << "written at once";
     EXPECT_EQ(text_of(*gift().count_real), "10");
     tap(400, 215);  // the panel swallows
     EXPECT_TRUE(gift().visible);
@@ -37,7 +38,9 @@ TEST_F(Gift_test, PaysTenOnceWhicheverWayTheWindowCloses) {
     tap(w.x, w.y);
     EXPECT_EQ(main_param::real_money_coin, coins0 + 10);
     EXPECT_EQ(events("ads_main_scr"), 1);
+    EXPECT_EQ(saves, 1);
     scene_recorder().events.clear();
+    saves = 0;
   }
 }
 
@@ -63,6 +66,7 @@ TEST_F(Gift_test, ADeclinedOrMissingVideoPaysNothing) {
   EXPECT_EQ(ads.shows, 1);
   EXPECT_FALSE(gift().visible);
   EXPECT_EQ(main_param::real_money_coin, coins0);
+  EXPECT_EQ(saves, 0);
 }
 
 }  // namespace

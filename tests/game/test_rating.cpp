@@ -83,12 +83,14 @@ TEST_F(Rating_test, EachPathPaysItsGiftExactlyOnce) {
     EXPECT_EQ(opened_links, p.links);
 
     const double coins = main_param::real_money_coin;
+    saves = 0;
     tap(40, 240);
     EXPECT_EQ(main_param::real_money_coin, coins) << "only Ok pays";
     tap(p.gift->item("ok"));
     tap(p.gift->item("ok"));  // the window is gone: the second tap finds the main screen
     EXPECT_FALSE(p.gift->visible);
     EXPECT_EQ(main_param::real_money_coin, coins + p.paid);
+    EXPECT_EQ(saves, 1) << "premium coins are written at once";
     static_cast<poproshaika_base*>(p.gift)->click_ok();  // nor can a hidden window pay
     EXPECT_EQ(main_param::real_money_coin, coins + p.paid);
   }
