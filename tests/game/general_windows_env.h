@@ -48,7 +48,6 @@ class General_windows_env : public Game_env {
 
   void SetUp() override {
     Game_env::SetUp();
-    Game_main::_main_scene = scene;
     pf::set_url_opener([this](const std::string& u) { opened_links.push_back(u); });
     Main::save_after_credit = [this] {
       ++saves;
@@ -58,7 +57,6 @@ class General_windows_env : public Game_env {
   }
   void TearDown() override {
     pf::set_url_opener(nullptr);
-    Game_main::_main_scene = nullptr;
     Game_env::TearDown();
   }
 

@@ -52,8 +52,9 @@ class General_window_shots : public General_windows_env, public ::testing::WithP
     } else {
       Translater::to_us();
     }
-    scene = Uni_sprite::put_on(shot_stage, std::make_unique<main_scene>());
-    Game_main::_main_scene = scene;
+    auto made = std::make_unique<main_scene>();
+    Game_main::_main_scene = made.get();
+    scene = Uni_sprite::put_on(shot_stage, std::move(made));
   }
 
   void close_all() {
