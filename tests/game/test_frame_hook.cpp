@@ -75,6 +75,18 @@ TEST_F(Frame_hook, AClockThatGoesBackwardsRestartsTheTimer) {
   EXPECT_EQ(points(), 1) << "a tick a second after the new time, not after the old one";
 }
 
+TEST_F(Frame_hook, APauseIsPaidOnceByTheOfflinePassAndTheTickCountsOneSecond) {
+  frame();
+  frame(1001);
+  ASSERT_EQ(points(), 1);
+  frame(600000);  // ten minutes in the background
+  // The pass paid 600 s of work (37 houses, 9 points over); the tick one second more.
+  EXPECT_EQ(Lbuilding::building_array[0].count_in_city, 37);
+  EXPECT_EQ(points(), 1 + 600 + 1 - 37 * 16);
+  EXPECT_EQ(Lidle::show_idle_scr, 1);
+  EXPECT_TRUE(main_scene::s_idle_scr->visible);
+}
+
 TEST_F(Frame_hook, TheAdvertCounterAsksOnlyPastThreeThousandFramesAndRestartsWhenReady) {
   frames(3000, 0);
   EXPECT_EQ(ads.asked, 0);

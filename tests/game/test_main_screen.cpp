@@ -9,6 +9,7 @@
 #include "Game/get_real_coins.h"
 #include "Game/info_scr.h"
 #include "Game/info_scr_not_real_money.h"
+#include "Game/poproshaika1.h"
 #include "Game/selected_other_house.h"
 #include "Logic/Lbuilding.h"
 #include "Logic/Lcompany.h"
@@ -241,6 +242,32 @@ TEST_F(Main_screen, TheSwitchesFlipAndApplyTheVolumes) {
   EXPECT_EQ(Main::sound_on, 1);
   EXPECT_EQ(scene->not_sound->grid_item->text_texture, "music_off");
   EXPECT_EQ(scene->not_mus->grid_item->text_texture, "sound_off");
+}
+
+TEST_F(Main_screen, OpenersHideMainWindowsOnlyWhenAsked) {
+  scene->s_company_scr_show(1);
+  ASSERT_TRUE(main_scene::s_company_scr->visible);
+  // A rating prompt opens with 0: the main window stays beneath it.
+  scene->popr_1();
+  EXPECT_TRUE(main_scene::s_poproshaika1->visible);
+  EXPECT_TRUE(main_scene::s_company_scr->visible);
+  // Showing a shown window again leaves it shown.
+  scene->s_company_scr_show(0);
+  EXPECT_TRUE(main_scene::s_company_scr->visible);
+  // A main window opened with 1 hides the others, not the overlays.
+  info_scr& box = *main_scene::s_info_scr;
+  box.generate_info_scr("t", "b");
+  scene->s_city_scr_show(1);
+  EXPECT_FALSE(main_scene::s_company_scr->visible);
+  EXPECT_TRUE(main_scene::s_city_scr->visible);
+  EXPECT_TRUE(main_scene::s_poproshaika1->visible);
+  EXPECT_TRUE(box.visible);
+  // Home hides every main window and redraws nothing.
+  full_redraws = 0;
+  scene->first_click();
+  EXPECT_FALSE(main_scene::s_city_scr->visible);
+  EXPECT_TRUE(box.visible);
+  EXPECT_EQ(full_redraws, 0);
 }
 
 TEST_F(Main_screen, LevelTextReplacesOnlyTheFirstOne) {
