@@ -12,6 +12,7 @@
 #include "Game/poproshaika1.h"
 #include "Game/selected_other_house.h"
 #include "Logic/Lbuilding.h"
+#include "Logic/Lcity.h"
 #include "Logic/Lcompany.h"
 #include "Logic/Lmain_scene.h"
 #include "Logic/Lworkers.h"
@@ -312,6 +313,23 @@ TEST_F(Main_screen, TheModelsMessagesReachTheBoxes) {
   Lcompany::buy_new_from_real();  // 150 premium coins against 99
   ASSERT_TRUE(main_scene::s_info_scr_not_real_money->visible);
   EXPECT_EQ(main_scene::s_info_scr_not_real_money->text->text->text, "You need 150");
+
+  // A move hides the city and company windows, without a redraw.
+  scene->s_city_scr_show(1);
+  main_scene::s_company_scr->visible = true;
+  full_redraws = 0;
+  Lcity::reset();
+  EXPECT_FALSE(main_scene::s_city_scr->visible);
+  EXPECT_FALSE(main_scene::s_company_scr->visible);
+  EXPECT_EQ(full_redraws, 0);
+
+  // A type opened by the model becomes the shown one.
+  Lcompany::you_have_stars = 100;
+  Lcompany::price_for_new_build();
+  Lcompany::buy_new_house();
+  EXPECT_EQ(Lmain_scene::selected_house, 1);
+  EXPECT_EQ(scene->img_hause->grid_item->text_texture, "house2_110");
+  EXPECT_TRUE(scene->chose_builds->visible());
 }
 
 class Wide_screen : public Game_env {
