@@ -7,6 +7,8 @@
 
 #include "Game/Workers/workers_scr.h"
 #include "Game/info_scr.h"
+#include "Game/info_scr_not_real_money.h"
+#include "Game/nfo_scr_need_more_electro.h"
 #include "Game/selected_other_house.h"
 #include "Logic/Lbuilding.h"
 #include "Logic/Lcompany.h"
@@ -96,6 +98,17 @@ TEST_P(First_minutes, TapsABuilderAndTheChooser) {
   play(0.5);
   shot("4_message_box");
   tap(main_scene::s_info_scr->item("close"));
+  // Not enough premium coins for the next type, and (as the office would
+  // tell it) not enough electricity.
+  Lcompany::buy_new_from_real();
+  play(0.5);
+  shot("4b_not_enough_coins");
+  tap(main_scene::s_info_scr_not_real_money->item("close"));
+  main_scene::s_nfo_scr_need_more_electro->generate_info_scr(
+      T("Недостаточно электричества"), T("Вам нужно \nбольше электричества для этого"));
+  play(0.5);
+  shot("4c_not_enough_electricity");
+  tap(main_scene::s_nfo_scr_need_more_electro->item("close"));
 
   // A second type opened with the level-up stars; the chooser shows both.
   Lcompany::price_for_new_build();  // as the new-building window shows it
