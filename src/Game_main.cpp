@@ -3,16 +3,38 @@
 #include <memory>
 
 #include "Game/main_scene.h"
+#include "Main.h"
+#include "Uni_core/Game_core/Assets.h"
 #include "Uni_core/Uni_screen.h"
+#include "q.h"
 
 void Game_main::add_to_stage() {
   if (added_) return;  // the event is heard once
   added_ = true;
   Uni_screen::on_full_redraw = &Game_main::full_redraw;
+  add_stage_edges();
   auto scene = std::make_unique<main_scene>();
   // Stored before it is added: its windows already find it while they build.
   _main_scene = scene.get();
   Uni_sprite::put_on(*this, std::move(scene));
+}
+
+void Game_main::add_stage_edges() {
+  // A screen wider than the canvas shows the stage beside it: the backdrop's
+  // own edges, stretched, so the sky and the meadow run on to the screen's
+  // sides instead of black bars. One device pixel of overlap hides rounding.
+  if (Main::x800 <= 0) return;
+  const float canvas_right = float(Main::x800 + q::r(800));
+  for (const bool right : {false, true}) {
+    auto edge = std::make_unique<pf::Image>(Assets::get_textur(right ? "bg_edge_right" : "bg_edge_left"));
+    edge->name = right ? "stage_edge_right" : "stage_edge_left";
+    edge->x = right ? canvas_right - 1 : 0;
+    edge->y = 0;
+    edge->width = right ? float(Main::wid) - edge->x : float(Main::x800 + 1);
+    edge->height = float(Main::hei);
+    edge->touchable = false;
+    add_child(std::move(edge));
+  }
 }
 
 void Game_main::full_redraw() {

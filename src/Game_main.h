@@ -18,5 +18,6 @@ class Game_main : public pf::Container {
   static void full_redraw();
 
  private:
+  void add_stage_edges();
   bool added_ = false;
 };

@@ -94,6 +94,9 @@ Png read_png_header(const fs::path& p) {
   return {true, {be32(16), be32(20)}, b[24], b[25]};
 }
 
+// Beside the game's pictures: the backdrop's edges that fill a wide stage.
+const std::set<std::string> kStageEdges = {"bg_edge_left", "bg_edge_right"};
+
 int up(int design, double f) { return int(std::ceil(design * f)); }
 
 }  // namespace
@@ -105,7 +108,8 @@ TEST(Artwork, ManifestHoldsExactlyTheGamesPictureNames) {
   std::set<std::string> expected(std::begin(kNames), std::end(kNames));
   ASSERT_EQ(expected.size(), 132u);
   for (const auto& n : expected) EXPECT_TRUE(rows.count(n)) << "missing from the manifest: " << n;
-  for (const auto& [n, s] : rows) EXPECT_TRUE(expected.count(n)) << "not a picture of the game: " << n;
+  for (const auto& [n, s] : rows)
+    EXPECT_TRUE(expected.count(n) || kStageEdges.count(n)) << "not a picture of the game: " << n;
 }
 
 TEST(Artwork, SizesThatTheWindowsFix) {
@@ -128,7 +132,7 @@ TEST(Artwork, SizesThatTheWindowsFix) {
 
 TEST(Artwork, EveryPictureIsDrawnAtItsThreeSizes) {
   const auto rows = manifest();
-  ASSERT_EQ(rows.size(), 132u);
+  ASSERT_EQ(rows.size(), 132u + kStageEdges.size());
   struct Variant {
     const char* suffix;
     double factor;

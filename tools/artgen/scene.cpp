@@ -204,8 +204,22 @@ void scene(cairo_t* cr, const Picture&) {
   flowers(cr);
 }
 
+// One edge column of the backdrop stretched across the picture: the stage
+// around a canvas narrower than the screen continues the sky and the meadow
+// with no seam. The look's argument says which edge, "left" or "right".
+void scene_edge(cairo_t* cr, const Picture& p) {
+  const double span = 0.01;  // design units of the backdrop sampled
+  const double x0 = arg(p, 0) == "right" ? 799.5 : 0.5;
+  cairo_scale(cr, p.w / span, 1);
+  cairo_translate(cr, -x0, 0);
+  scene(cr, p);
+}
+
 }  // namespace
 
-void scene_recipes(std::map<std::string, Recipe>& out) { out["scene"] = scene; }
+void scene_recipes(std::map<std::string, Recipe>& out) {
+  out["scene"] = scene;
+  out["scene_edge"] = scene_edge;
+}
 
 }  // namespace art
