@@ -16,6 +16,7 @@
 #include "Logic/window_statics.h"
 #include "Main.h"
 #include "main_param.h"
+#include "platform/utf8.h"
 
 namespace game_save {
 
@@ -172,28 +173,7 @@ double scalar(const std::optional<json>& j) {
 }
 
 bool valid_utf8(const std::string& s, size_t max_chars) {
-  size_t chars = 0;
-  for (size_t i = 0; i < s.size();) {
-    auto c = static_cast<unsigned char>(s[i]);
-    size_t len;
-    uint32_t cp;
-    if (c < 0x80) { len = 1; cp = c; }
-    else if ((c & 0xE0) == 0xC0) { len = 2; cp = c & 0x1F; }
-    else if ((c & 0xF0) == 0xE0) { len = 3; cp = c & 0x0F; }
-    else if ((c & 0xF8) == 0xF0) { len = 4; cp = c & 0x07; }
-    else return false;
-    if (i + len > s.size()) return false;
-    for (size_t k = 1; k < len; ++k) {
-      auto cc = static_cast<unsigned char>(s[i + k]);
-      if ((cc & 0xC0) != 0x80) return false;
-      cp = (cp << 6) | (cc & 0x3F);
-    }
-    static constexpr uint32_t kMinForLen[5] = {0, 0, 0x80, 0x800, 0x10000};
-    if (cp < kMinForLen[len] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return false;
-    if (++chars > max_chars) return false;
-    i += len;
-  }
-  return true;
+  return pf::utf8::is_valid(s, max_chars);
 }
 
 const json* field(const json& rec, const char* name) {

@@ -1,0 +1,24 @@
+#pragma once
+// The one UTF-8 reader of the game: texts from the table, from the save and
+// from the player all pass through it before they are kept or drawn.
+#include <cstddef>
+#include <cstdint>
+#include <limits>
+#include <string>
+#include <string_view>
+
+namespace pf::utf8 {
+
+// The byte length (1 to 4) of the well-formed character that starts at s[i],
+// with its code point in *cp; 0 when the bytes there form none (a stray or
+// cut sequence, an overlong form, a surrogate, a value past U+10FFFF).
+std::size_t char_at(std::string_view s, std::size_t i, char32_t* cp = nullptr);
+
+// True when s is well-formed throughout and holds at most max_chars characters.
+bool is_valid(std::string_view s,
+              std::size_t max_chars = std::numeric_limits<std::size_t>::max());
+
+// s with every byte that starts no well-formed character dropped; the rest kept.
+std::string sanitize(std::string_view s);
+
+}  // namespace pf::utf8
