@@ -10,7 +10,7 @@ more_stars::more_stars()
 
 void more_stars::layout() {
   add({
-      {.name = "title", .x = 200, .y = 98, .w = 400, .h = 52, .picture = "window_title",
+      {.name = "title", .x = 215, .y = 98, .w = 370, .h = 52, .picture = "window_title",
        .text = Text_spec{.s = T("Больше звезд"), .size = 18}},
       {.name = "text", .x = 190, .y = 160, .w = 420, .h = 104, .picture = "text_place2",
        .text = Text_spec{.s = T("Звезды невозможно купить. Но можно получить бонусные звезды, если "
