@@ -7,6 +7,8 @@
 #include <set>
 #include <tuple>
 
+#include "platform/utf8.h"
+
 namespace pf::text {
 namespace {
 
@@ -65,48 +67,16 @@ void register_font(const std::string& name, const std::string& regular_path,
 }
 
 std::string valid_utf8_prefix(std::string_view s, std::size_t max_bytes, std::size_t max_lines) {
-  std::size_t i = 0, good = 0, lines = 1;
-  const std::size_t n = s.size();
-  while (i < n) {
-    const unsigned char c = static_cast<unsigned char>(s[i]);
-    std::size_t len;
-    uint32_t cp;
-    if (c == 0) break;
+  std::size_t i = 0, lines = 1;
+  while (i < s.size()) {
+    const char c = s[i];
+    if (c == '\0') break;
     if (c == '\n' && ++lines > max_lines) break;
-    if (c < 0x80) {
-      len = 1;
-      cp = c;
-    } else if (c >= 0xC2 && c <= 0xDF) {
-      len = 2;
-      cp = c & 0x1F;
-    } else if (c >= 0xE0 && c <= 0xEF) {
-      len = 3;
-      cp = c & 0x0F;
-    } else if (c >= 0xF0 && c <= 0xF4) {
-      len = 4;
-      cp = c & 0x07;
-    } else {
-      break;
-    }
-    if (i + len > n) break;
-    bool ok = true;
-    for (std::size_t k = 1; k < len; ++k) {
-      const unsigned char cc = static_cast<unsigned char>(s[i + k]);
-      if ((cc & 0xC0) != 0x80) {
-        ok = false;
-        break;
-      }
-      cp = (cp << 6) | (cc & 0x3F);
-    }
-    // No overlong forms, no surrogates, nothing past U+10FFFF.
-    if (!ok || (len == 3 && cp < 0x800) || (len == 4 && (cp < 0x10000 || cp > 0x10FFFF)) ||
-        (cp >= 0xD800 && cp <= 0xDFFF))
-      break;
-    if (i + len > max_bytes) break;
+    const std::size_t len = utf8::char_at(s, i);
+    if (len == 0 || i + len > max_bytes) break;
     i += len;
-    good = i;
   }
-  return std::string(s.substr(0, good));
+  return std::string(s.substr(0, i));
 }
 
 TTF_Font* font(const std::string& name, bool bold, int px_size) {
