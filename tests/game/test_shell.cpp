@@ -179,7 +179,9 @@ TEST_F(Shell, FirstFramesRunBeforeTheMainSceneExists) {
   ASSERT_NE(Game_main::_main_scene, nullptr);
   main_scene* scene = Game_main::_main_scene;
   EXPECT_EQ(scene->parent(), display->root());
-  EXPECT_EQ(display->root()->children().size(), 1u);
+  // the scene, above the two strips of backdrop beside the canvas
+  EXPECT_EQ(display->root()->children().size(), 3u);
+  EXPECT_EQ(display->root()->children().back().get(), scene);
   EXPECT_EQ(scene->time_ads, 0);  // its step has not run yet
   frames(2);
   EXPECT_EQ(scene->time_ads, 2);

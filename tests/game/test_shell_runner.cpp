@@ -59,10 +59,10 @@ TEST(Headless_game, TwoHundredFramesAndAScreenshot) {
   ASSERT_FALSE(png.empty());
   EXPECT_EQ(png.width(), 1280);
   EXPECT_EQ(png.height(), 720);
-  // The canvas (1200 device pixels wide at this size, from x 40) is drawn;
-  // what lies outside it is the stage's black.
+  // The canvas (1200 device pixels wide at this size, from x 40) is drawn,
+  // and beside it the stage continues the backdrop: no black bar.
   EXPECT_NE(png.pixel(640, 360) & 0xFFFFFF, 0u);
-  EXPECT_EQ(png.pixel(10, 360), 0xFF000000u);
+  EXPECT_NE(png.pixel(10, 360) & 0xFFFFFF, 0u);
   // The end of the script quits, and quitting saves.
   EXPECT_TRUE(fs::exists(d / "data" / "tqzsave1.bin"));
 }
