@@ -236,6 +236,10 @@ void main_scene::generate_redraw_f() {
   } else {
     right_shadow->visible(true);
     left_shadow->visible(true);
+    // The menu column leaves too little room left of the experience bar: the
+    // level panel and the advert button step down below it.
+    level_text->y(46);
+    bonus_btn->y(82);
   }
 
   // The selected type.

@@ -126,6 +126,13 @@ void no_controls_overlap(main_scene& s) {
       EXPECT_FALSE(r(controls[i].it).overlaps(r(controls[j].it)))
           << controls[i].name << " and " << controls[j].name;
     }
+  // Nor do the level panel and the advert button lie under the experience bar.
+  const Rect bar{s.left + exp_polz_mine_scr_polz2::X, double(exp_polz_mine_scr_polz2::Y), 160, 30};
+  for (Uni_griditem* it : {s.level_text, s.bonus_btn}) {
+    const Rect at{double(it->x()), double(it->y()), double(it->width_start),
+                  double(it->height_start)};
+    EXPECT_FALSE(at.overlaps(bar)) << (it == s.level_text ? "level" : "advert");
+  }
   // The off pictures lie exactly over the on pictures.
   EXPECT_EQ(s.not_mus->x(), s.on_mus->x());
   EXPECT_EQ(s.not_mus->y(), s.on_mus->y());
