@@ -87,12 +87,16 @@ class Citylab_shots : public General_windows_env, public ::testing::WithParamInt
       w->visible = false;
   }
 
-  void shoot(const std::string& name, Uni_screen& top, const std::function<void()>& open) {
+  // after_ms: how long the bars and labels have moved when the picture is taken.
+  void shoot(const std::string& name, Uni_screen& top, const std::function<void()>& open,
+             double after_ms = 2000) {
     SCOPED_TRACE(name);
     close_all();
+    pf::tweens().clear();
+    pf::tweens().advance(Main::now_date_time);
     open();
     ASSERT_TRUE(top.visible);
-    pf::tweens().advance(Main::now_date_time + 2000);
+    pf::tweens().advance(Main::now_date_time + after_ms);
     auto r = pf::Renderer::offscreen(Main::wid, Main::hei);
     ASSERT_NE(r, nullptr);
     r->draw_stage(shot_stage, true);
@@ -174,8 +178,7 @@ TEST_P(Citylab_shots, EveryWindowDrawsWithItsArtwork) {
     scene->s_Lab_scr_show(1);
     main_scene::s_Lab_scr->f_object_nomer155x40__6_click();
     Lab_scr::sciense_label("+0.05", "science_point", 30, 34);
-    pf::tweens().advance(Main::now_date_time + 500);
-  });
+  }, 400);
   EXPECT_TRUE(Assets::missing().empty()) << *Assets::missing().begin();
 }
 
