@@ -1,6 +1,6 @@
 // Renders every general window of the offline flow, the shop, the rating
 // chain and the advert gift with the game's artwork, in English and Russian,
-// at 800x480 and 1920x1080, and saves the pictures for a look by eye
+// at 800x480, 1024x768 and 1920x1080, and saves the pictures for a look by eye
 // (build dir, general_window_screens/). Each window is also checked as data:
 // its pictures are artwork, its texts were found, it lies on the canvas.
 #include <filesystem>
@@ -8,6 +8,8 @@
 #include <functional>
 #include <set>
 
+#include "Game/info_scr.h"
+#include "Game/nfo_scr_need_more_electro.h"
 #include "Logic/Lcity.h"
 #include "Uni_core/Game_core/only_png_files.h"
 #include "general_windows_env.h"
@@ -137,11 +139,21 @@ TEST_P(General_window_shots, EveryWindowDrawsWithItsArtwork) {
   shoot("poproshaika3", *main_scene::s_poproshaika3, [&] { scene->popr_3(); });
   shoot("poproshaika4", *main_scene::s_poproshaika4, [&] { scene->popr_4(); });
   shoot("poproshaika_rate", *main_scene::s_poproshaika_rate, [&] { scene->popr_rate(); });
+  shoot("info_scr", *main_scene::s_info_scr, [&] {
+    main_scene::s_info_scr->generate_info_scr(T("Мало денег"),
+                                              T("Заработайте 10 монет. Для этого надо построить "
+                                                "начальное здание два раза"));
+  });
+  shoot("nfo_scr_need_more_electro", *main_scene::s_nfo_scr_need_more_electro, [&] {
+    main_scene::s_nfo_scr_need_more_electro->generate_info_scr(
+        T("Недостаточно электричества"), T("Вам нужно \nбольше электричества для этого"));
+  });
   EXPECT_TRUE(Assets::missing().empty()) << *Assets::missing().begin();
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, General_window_shots,
                          ::testing::Values(Shot{800, 480, "en"}, Shot{800, 480, "ru"},
+                                           Shot{1024, 768, "en"}, Shot{1024, 768, "ru"},
                                            Shot{1920, 1080, "en"}, Shot{1920, 1080, "ru"}),
                          [](const auto& p) {
                            return std::string(p.param.lang) + "_" + std::to_string(p.param.w) +
