@@ -21,8 +21,10 @@ std::map<std::string, Files>& registry() {
       {"Verdana",
        {"/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf",
         "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf"}},
+      // The rounded face is thin at small sizes; its bold cut reads like the
+      // heavy rounded face the layout was drawn for.
       {"Cocogoose",
-       {"/usr/share/fonts/truetype/eurofurence/eurof55.ttf",
+       {"/usr/share/fonts/truetype/eurofurence/eurof75.ttf",
         "/usr/share/fonts/truetype/eurofurence/eurof75.ttf"}},
   };
   return r;

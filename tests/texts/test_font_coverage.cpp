@@ -23,8 +23,7 @@ struct font_file {
 const font_file font_files[] = {
     {"Verdana", "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"},
     {"Verdana bold", "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf"},
-    {"Cocogoose", "/usr/share/fonts/truetype/eurofurence/eurof55.ttf"},
-    {"Cocogoose bold", "/usr/share/fonts/truetype/eurofurence/eurof75.ttf"},
+    {"Cocogoose (regular and bold)", "/usr/share/fonts/truetype/eurofurence/eurof75.ttf"},
 };
 
 // Code points of valid UTF-8; an invalid byte shows as U+FFFD (and fails).
