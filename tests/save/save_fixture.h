@@ -238,10 +238,21 @@ inline void expect_sane_model() {
   }
   for (int32_t v : Lworkers::office_tech_level_array) ASSERT_GE(v, 0);
   for (int32_t v : Lworkers::office_hireplace_array) ASSERT_TRUE(v >= 0 && v <= 5) << v;
+  // Open types, hired builders and hired staff lead their lists.
+  auto leads = [](const auto& list) {
+    size_t i = 0;
+    while (i < list.size() && list[i].open == 1) ++i;
+    for (; i < list.size(); ++i)
+      if (list[i].open == 1) return false;
+    return true;
+  };
+  ASSERT_EQ(Lbuilding::building_array[0].open, 1);
+  ASSERT_TRUE(leads(Lbuilding::building_array));
+  ASSERT_TRUE(leads(Lworkers::workers_array));
+  ASSERT_TRUE(leads(Lworkers::office_peoples_array));
   int32_t sel = Lmain_scene::selected_house;
   ASSERT_TRUE(Lbuilding::valid_type(sel));
-  // A save may close every type; the main screen then falls back to type 0.
-  ASSERT_TRUE(sel == 0 || Lbuilding::building_array[size_t(sel)].open == 1) << sel;
+  ASSERT_EQ(Lbuilding::building_array[size_t(sel)].open, 1) << sel;
 }
 
 }  // namespace save_test

@@ -248,14 +248,14 @@ TEST_F(SaveTest, RecordsKeepFreshFieldsTheyDoNotHoldAndSlotsThatAreNoRecords) {
   fresh_game(2);
   std::string fresh_name0 = Lworkers::workers_array[0].name;
   std::string fresh_name1 = Lworkers::workers_array[1].name;
-  load_from(Place::store, {{"Lworkers_workers_array", json::array({{{"level", 4}}, 17, {{"open", 1}}})},
+  load_from(Place::store, {{"Lworkers_workers_array", json::array({{{"level", 4}}, 17, {{"have_exp", 50.0}}})},
                            {"Lbuilding_building_array", json::array({"house", {{"count_in_city", 3.0}}})}});
   EXPECT_EQ(Lworkers::workers_array[0].level, 4);
   EXPECT_EQ(Lworkers::workers_array[0].name, fresh_name0);
   EXPECT_EQ(Lworkers::workers_array[0].need_exp, 100);
   EXPECT_EQ(Lworkers::workers_array[1].name, fresh_name1);
   EXPECT_EQ(Lworkers::workers_array[1].level, 1);
-  EXPECT_EQ(Lworkers::workers_array[2].open, 1);
+  EXPECT_EQ(Lworkers::workers_array[2].have_exp, 50.0);
   EXPECT_EQ(Lbuilding::building_array[0].open, 1);
   EXPECT_EQ(Lbuilding::building_array[1].count_in_city, 3.0);
   EXPECT_EQ(Lbuilding::building_array[1].need_build_point, 60);
@@ -276,4 +276,60 @@ TEST_F(SaveTest, SelectedHouseMustBeAnOpenType) {
   // Without the building list only type 0 is open.
   load_from(Place::store, {{"Lmain_scene_selected_house", 2}});
   EXPECT_EQ(Lmain_scene::selected_house, 0);
+}
+
+// Hiring and opening fill the slot whose index is the number already open, so
+// the open records must lead their lists: a gap would charge for a slot that
+// is already open and never open the next one.
+TEST_F(SaveTest, OpenRecordsLeadTheirListsAfterALoad) {
+  struct Case {
+    const char* what;
+    std::vector<int> houses, builders, staff;  // the stored `open` flags
+    int want_houses, want_builders, want_staff;
+  };
+  const std::vector<Case> cases = {
+      {"a gap in each list", {1, 0, 1, 1}, {0, 1, 0, 1}, {1, 0, 1}, 3, 2, 2},
+      {"every house closed keeps the first open", {0, 0, 0}, {}, {}, 1, 0, 0},
+      {"prefixes stay as they are", {1, 1}, {1, 1, 1}, {1}, 2, 3, 1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    json houses = json::array(), builders = json::array(), staff = json::array();
+    for (size_t i = 0; i < c.houses.size(); ++i)
+      houses.push_back({{"open", c.houses[i]}, {"count_in_city", double(i)}});
+    for (size_t i = 0; i < c.builders.size(); ++i)
+      builders.push_back({{"open", c.builders[i]}, {"level", int(i) + 1}, {"name", "B" + std::to_string(i) + " "}});
+    for (size_t i = 0; i < c.staff.size(); ++i)
+      staff.push_back({{"open", c.staff[i]}, {"value", 10.0 + double(i)}});
+    load_from(Place::file, {{"Lbuilding_building_array", houses},
+                            {"Lworkers_workers_array", builders},
+                            {"Lworkers_office_peoples_array", staff}});
+    auto leading = [](const auto& list, int n) {
+      for (size_t i = 0; i < list.size(); ++i)
+        if ((list[i].open == 1) != (int(i) < n)) return false;
+      return true;
+    };
+    EXPECT_TRUE(leading(Lbuilding::building_array, c.want_houses));
+    EXPECT_TRUE(leading(Lworkers::workers_array, c.want_builders));
+    EXPECT_TRUE(leading(Lworkers::office_peoples_array, c.want_staff));
+    // Builders and staff move with everything they hold; a type stays a type.
+    std::vector<int> hired_levels;
+    for (size_t i = 0; i < c.builders.size(); ++i)
+      if (c.builders[i] == 1) hired_levels.push_back(int(i) + 1);
+    for (size_t i = 0; i < hired_levels.size(); ++i) {
+      EXPECT_EQ(Lworkers::workers_array[i].level, hired_levels[i]);
+      EXPECT_EQ(Lworkers::workers_array[i].name, "B" + std::to_string(hired_levels[i] - 1) + " ");
+    }
+    std::vector<double> hired_values;
+    for (size_t i = 0; i < c.staff.size(); ++i)
+      if (c.staff[i] == 1) hired_values.push_back(10.0 + double(i));
+    for (size_t i = 0; i < hired_values.size(); ++i)
+      EXPECT_EQ(Lworkers::office_peoples_array[i].value, hired_values[i]);
+    for (size_t i = 0; i < c.houses.size(); ++i)
+      EXPECT_EQ(Lbuilding::building_array[i].count_in_city, double(i));
+    // With the lists whole, opening and hiring take the next slot again.
+    EXPECT_EQ(Lworkers::count_open_worker(), c.want_builders);
+    ASSERT_TRUE(Lworkers::buy_new_worker());
+    EXPECT_EQ(Lworkers::count_open_worker(), c.want_builders + 1);
+  }
 }

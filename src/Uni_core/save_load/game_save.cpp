@@ -1,5 +1,6 @@
 #include "Uni_core/save_load/game_save.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -279,6 +280,26 @@ void apply_entry(const Entry& e, const std::optional<json>& stored) {
   }
 }
 
+// Opening a type and hiring take the slot whose index is the number already
+// open, so open records must lead their lists; a gap left by a damaged save
+// would charge again for a slot that is open and never reach the next one.
+// Builders and staff keep their order and everything they hold; a building's
+// index is its type, so there the first as many types as were open stay open,
+// and type 0 always.
+void open_records_lead() {
+  auto hired = [](const auto& r) { return r.open == 1; };
+  std::stable_partition(Lworkers::workers_array.begin(), Lworkers::workers_array.end(), hired);
+  std::stable_partition(Lworkers::office_peoples_array.begin(), Lworkers::office_peoples_array.end(),
+                        hired);
+  auto& types = Lbuilding::building_array;
+  const auto open = std::max<std::ptrdiff_t>(1, std::count_if(types.begin(), types.end(), hired));
+  for (std::ptrdiff_t i = 0; i < std::ptrdiff_t(types.size()); ++i) {
+    auto& open_flag = types[size_t(i)].open;
+    if (i < open) open_flag = 1;
+    else if (open_flag == 1) open_flag = 0;
+  }
+}
+
 }  // namespace
 
 const std::vector<std::string>& keys() {
@@ -301,6 +322,7 @@ void apply(const Lookup& lookup) {
     if (e.kind == Kind::HaveSave) continue;
     apply_entry(e, lookup(e.key));
   }
+  open_records_lead();
   // The main screen shows the selected type: it must be one that is open.
   int32_t sel = Lmain_scene::selected_house;
   if (!Lbuilding::valid_type(sel) || Lbuilding::building_array[size_t(sel)].open != 1)

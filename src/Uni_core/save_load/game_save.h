@@ -24,7 +24,8 @@ using Lookup = std::function<std::optional<nlohmann::json>(const std::string& ke
 // range, cut toward zero); switches end at 0 or 1. Lists are taken entry by
 // entry up to the model's length; a record field that is missing, of the wrong
 // kind, not finite or out of range keeps the value the field had (the fresh one
-// at start). have_save and unknown keys are ignored.
+// at start). Open types, hired builders and hired staff then lead their lists,
+// and the selected type is an open one. have_save and unknown keys are ignored.
 void apply(const Lookup& lookup);
 
 // The same for a whole record; anything but a map applies nothing.
