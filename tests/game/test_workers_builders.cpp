@@ -1,0 +1,176 @@
+// The staff window's Builders and Office tabs through real taps: the hire
+// price, purchases that charge once, the cards and the list's length, the
+// Office tab's gate and what it shows.
+#include "test_workers_env.h"
+
+namespace {
+
+class Workers_builders_test : public Workers_env {};
+
+TEST_F(Workers_builders_test, FreshTabOffersTheFirstBuilderForNine) {
+  open_staff();
+  ASSERT_TRUE(staff().visible);
+  EXPECT_TRUE(builders().visible);
+  EXPECT_EQ(text_of(*builders().hire_button),
+            Translater::replace_first(T("Нанять нового строителя\n100$"), "100", "9"));
+  EXPECT_TRUE(builders().arrow->visible());
+  EXPECT_EQ(builders().zone->content_length, 0);
+  EXPECT_FALSE(staff().office_tab->visible());
+  EXPECT_FALSE(staff().office_tab_sign->visible());
+}
+
+TEST_F(Workers_builders_test, HireChargesTheShownPriceOnceOrDoesNothing) {
+  struct Case {
+    const char* what;
+    double money, left;
+    int hired;
+  };
+  const Case cases[] = {
+      {"exactly the price", 9, 0, 1},
+      {"one short", 8, 8, 0},
+      {"no money at all", std::nan(""), std::nan(""), 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    hire_builders(0);
+    open_staff();
+    main_param::total_money = c.money;
+    tap(*builders().hire_button);
+    EXPECT_EQ(Lworkers::count_open_worker(), c.hired);
+    if (std::isnan(c.left)) {
+      EXPECT_TRUE(std::isnan(main_param::total_money));
+    } else {
+      EXPECT_DOUBLE_EQ(main_param::total_money, c.left);
+    }
+    EXPECT_FALSE(box().visible);  // a shortage says nothing
+  }
+}
+
+TEST_F(Workers_builders_test, FirstHireShowsItsCardAndTheNextPrice) {
+  open_staff();
+  main_param::total_money = 9;
+  tap(*builders().hire_button);
+  EXPECT_EQ(text_of(*builders().hire_button),
+            Translater::replace_first(T("Нанять нового строителя\n100$"), "100", "81"));
+  EXPECT_FALSE(builders().arrow->visible());
+  auto& card = dynamic_cast<builder_zone_item&>(*builders().zone->array_of_items[0]);
+  EXPECT_TRUE(card.visible);
+  EXPECT_FALSE(builders().zone->array_of_items[1]->visible);
+  EXPECT_EQ(text_of(*card.name_line), "#1. " + Lworkers::workers_array[0].name);
+  EXPECT_EQ(text_of(*card.level_text), Translater::replace_first(T("Уровень 1"), "1", "1"));
+  EXPECT_EQ(text_of(*card.persec_text), Translater::replace_first(T("5 в сек"), "5", "1"));
+  EXPECT_EQ(card.polz_this2->polz_text->text->text, "0 / 100");
+  EXPECT_EQ(events("flury_first_hire"), 1);
+
+  main_param::total_money = 81;
+  tap(*builders().hire_button);
+  EXPECT_EQ(Lworkers::open_worker, 2);
+  EXPECT_DOUBLE_EQ(main_param::total_money, 0);
+  EXPECT_EQ(events("flury_first_hire"), 1);
+}
+
+TEST_F(Workers_builders_test, CardShowsTheBuildersLevelAsOutput) {
+  hire_builders(1);
+  Lworkers::workers_array[0].level = 12;
+  open_staff();
+  auto& card = dynamic_cast<builder_zone_item&>(*builders().zone->array_of_items[0]);
+  EXPECT_EQ(text_of(*card.level_text), Translater::replace_first(T("Уровень 1"), "1", "12"));
+  EXPECT_EQ(text_of(*card.persec_text), Translater::replace_first(T("5 в сек"), "5", "12"));
+}
+
+TEST_F(Workers_builders_test, ListScrollsFromTheThirdBuilderWithinItsContent) {
+  hire_builders(2);
+  open_staff();
+  EXPECT_EQ(builders().zone->content_length, 135);
+  const double x = zones::workers_builders_zone.x + shift() + 150;
+  drag(x, 350, x, 200);
+  EXPECT_EQ(builders().zone->pos, 0);
+
+  hire_builders(3);
+  full_redraw();
+  EXPECT_EQ(builders().zone->content_length, 270);
+  drag(x, 350, x, 150);
+  EXPECT_EQ(builders().zone->pos, -30);
+  drag(x, 200, x, 380);
+  EXPECT_EQ(builders().zone->pos, 0);
+}
+
+TEST_F(Workers_builders_test, AllBuildersHiredRefusesWithoutTakingMoney) {
+  hire_builders(Lworkers::worker_count);
+  open_staff();
+  main_param::total_money = builders().price_it;
+  const double before = main_param::total_money;
+  tap(*builders().hire_button);
+  EXPECT_EQ(main_param::total_money, before);
+  EXPECT_EQ(Lworkers::count_open_worker(), Lworkers::worker_count);
+}
+
+TEST_F(Workers_builders_test, OfficeTabShowsFromTwoBuildersAndOpensFromLevelTwenty) {
+  hire_builders(1);
+  open_staff();
+  EXPECT_FALSE(staff().office_tab->visible());
+  hire_builders(2);
+  full_redraw();
+  ASSERT_TRUE(staff().office_tab->visible());
+
+  Lcompany::level_company = 19;
+  tap(*staff().office_tab);
+  EXPECT_FALSE(office().visible);
+  EXPECT_TRUE(builders().visible);
+  ASSERT_TRUE(box().visible);
+  EXPECT_EQ(box_title(), T("Низкий уровень"));
+  EXPECT_EQ(box_text(), T("Нужен двадцатый уровень, чтобы получить доступ"));
+  box().f_close_it();
+
+  Lcompany::level_company = 20;
+  tap(*staff().office_tab);
+  EXPECT_TRUE(office().visible);
+  EXPECT_FALSE(builders().visible);
+
+  // Closed on the Office tab, it opens on it again.
+  tap(*staff().cross);
+  EXPECT_FALSE(staff().visible);
+  open_staff();
+  EXPECT_TRUE(office().visible);
+  tap(*staff().builders_tab);
+  EXPECT_TRUE(builders().visible);
+  EXPECT_FALSE(office().visible);
+}
+
+TEST_F(Workers_builders_test, OfficeTabCountsSeatsAndElectricity) {
+  open_office();
+  ASSERT_TRUE(office().visible);
+  EXPECT_EQ(text_of(*office().seats), "1/1");
+  EXPECT_EQ(text_of(*office().electro), "25/25");
+
+  hire_staff(1);
+  Lworkers::total_electro_in_office = 1500;
+  full_redraw();
+  EXPECT_EQ(text_of(*office().seats), "0/1");
+  EXPECT_EQ(text_of(*office().electro), "1.50K/1500");  // free in short form, total in full
+}
+
+TEST_F(Workers_builders_test, OfficeButtonsOpenOneChildAtATime) {
+  open_office();
+  tap(office().item("tech_btn"));
+  EXPECT_TRUE(tech().visible);
+  tap(20, 20);  // the equipment list's dimming layer closes it
+  EXPECT_FALSE(tech().visible);
+  tap(office().item("staff_btn"));
+  EXPECT_TRUE(staff_list().visible);
+  tap(20, 20);
+  tap(office().item("upgrade_office_btn"));
+  EXPECT_TRUE(office_scr::s_upgrade_office->visible);
+  EXPECT_FALSE(staff_list().visible);
+  EXPECT_NE(office_scr::s_upgrade_office, company_scr::s_upgrade_office);
+
+  // Left open, the equipment list is there again with the staff window.
+  office_scr::s_upgrade_office->visible = false;
+  tap(office().item("tech_btn"));
+  main_scene::hide_main_windows();
+  open_staff();
+  EXPECT_TRUE(office().visible);
+  EXPECT_TRUE(tech().visible);
+}
+
+}  // namespace
