@@ -9,6 +9,7 @@
 #include "Logic/Lcity.h"
 #include "Main.h"
 #include "Translater.h"
+#include "Uni_core/cooldown_timer.h"
 #include "Uni_core/Other/polz_classes.h"
 #include "main_param.h"
 #include "q.h"
@@ -95,14 +96,8 @@ void attraction_scr::children() {
 
 void attraction_scr::generate_redraw_f() {
   if (!visible) return;
-  const double remaining = timer_timer_carnaval + carnaval_period - Main::now_date_time;
-  if (remaining >= 0) {
-    timer_cover->set_text(q::get_text_time(remaining));
-    timer_timer_carnaval_status = 0;
-  } else {
-    timer_cover->set_text(T("Ok"));
-    timer_timer_carnaval_status = 1;
-  }
+  timer_timer_carnaval_status =
+      cooldown_timer::refresh(timer_timer_carnaval, carnaval_period, *timer_cover, T("Ok"));
   Lcity::calculate_attraction();
   const double values[] = {Lcity::param_1, Lcity::param_2, Lcity::param_3,
                            Lcity::param_4, Lcity::param_5, Lcity::attraction_percent};

@@ -6,6 +6,7 @@
 #include "Logic/Lcompany.h"
 #include "Main.h"
 #include "Translater.h"
+#include "Uni_core/cooldown_timer.h"
 #include "main_param.h"
 #include "q.h"
 
@@ -59,14 +60,8 @@ void more_exp::layout() {
 
 void more_exp::generate_redraw_f() {
   if (!visible) return;
-  const double remaining = timer_free_btn - Main::now_date_time + free_period;
-  if (remaining >= 0) {
-    free_btn->set_text(q::get_text_time(remaining));
-    timer_free_btn_status = 0;
-  } else {
-    free_btn->set_text(T("Бесплатно"));
-    timer_free_btn_status = 1;
-  }
+  timer_free_btn_status =
+      cooldown_timer::refresh(timer_free_btn, free_period, *free_btn, T("Бесплатно"));
   auto plate = [](double v) { return "+ " + q::get_string_many(v) + " XP"; };
   number_1->set_text(plate(Lcompany::count_of_get_bonus_exp_1()));
   number_2->set_text(plate(Lcompany::count_of_get_bonus_exp_2()));
@@ -77,9 +72,7 @@ void more_exp::generate_redraw_f() {
 void more_exp::start_timer_free_btn() { timer_free_btn = Main::now_date_time; }
 
 void more_exp::free_click() {
-  if (timer_free_btn_status != 1) return;
-  // Not ready again until a redraw finds the period over.
-  timer_free_btn_status = 0;
+  if (!cooldown_timer::claim(timer_free_btn_status)) return;
   Lcompany::add_exp(Lcompany::count_of_get_bonus_exp_1());
   start_timer_free_btn();
   f_close_it();

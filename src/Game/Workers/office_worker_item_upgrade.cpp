@@ -11,6 +11,7 @@
 #include "Logic/conv.h"
 #include "Main.h"
 #include "Translater.h"
+#include "Uni_core/cooldown_timer.h"
 #include "main_param.h"
 #include "q.h"
 
@@ -73,14 +74,8 @@ void office_worker_item_upgrade::children() {
 
 void office_worker_item_upgrade::generate_redraw_f() {
   if (!visible) return;
-  const double remaining = timer_free_up - Main::now_date_time + timer_period;
-  if (remaining >= 0) {
-    free_up->set_text(q::get_text_time(remaining));
-    timer_free_up_status = 0;
-  } else {
-    free_up->set_text(T("Бесплатно"));
-    timer_free_up_status = 1;
-  }
+  timer_free_up_status =
+      cooldown_timer::refresh(timer_free_up, timer_period, *free_up, T("Бесплатно"));
   const auto& r = member();
   title_p->set_text(r.role >= 1 && r.role <= 5 ? Lworkers::role_text_array[r.role] : "");
   skill_value_text->set_text(Translater::replace_first(T("Навык: 5"), "5", conv::num_text(r.value)));
@@ -92,7 +87,7 @@ void office_worker_item_upgrade::generate_redraw_f() {
 void office_worker_item_upgrade::start_timer_free_up() { timer_free_up = Main::now_date_time; }
 
 void office_worker_item_upgrade::free_up_click() {
-  if (timer_free_up_status != 1) return;
+  if (!cooldown_timer::claim(timer_free_up_status)) return;
   member().value += 1;
   full_redraw();
   main_scene::s_info_scr->generate_info_scr(

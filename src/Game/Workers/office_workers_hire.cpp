@@ -9,6 +9,7 @@
 #include "Logic/Lworkers.h"
 #include "Main.h"
 #include "Translater.h"
+#include "Uni_core/cooldown_timer.h"
 #include "Uni_core/Other/zone_table.h"
 #include "Uni_core/Uni_zone.h"
 #include "main_param.h"
@@ -73,14 +74,8 @@ void office_workers_hire::children() {
 
 void office_workers_hire::generate_redraw_f() {
   if (!visible) return;
-  const double remaining = timer_timer_text - Main::now_date_time + timer_period;
-  if (remaining >= 0) {
-    timer_text->set_text(q::get_text_time(remaining));
-    timer_timer_text_status = 0;
-  } else {
-    timer_text->set_text(T("  "));
-    timer_timer_text_status = 1;
-  }
+  timer_timer_text_status =
+      cooldown_timer::refresh(timer_timer_text, timer_period, *timer_text, T("  "));
   if (Lworkers::office_hireplace_value_array[0] == 0) Lworkers::refresh_office_hirelpaces();
   hire_timer_button->visible(timer_timer_text_status == 1);
 }
@@ -90,7 +85,7 @@ void office_workers_hire::start_timer_timer_text() { timer_timer_text = Main::no
 void office_workers_hire::f_object_nomer200x35_click() { s_office_workers_hire_help->show(this); }
 
 void office_workers_hire::click_f_timer() {
-  if (timer_timer_text_status != 1) return;
+  if (!cooldown_timer::claim(timer_timer_text_status)) return;
   Lworkers::refresh_office_hirelpaces();
   start_timer_timer_text();
   full_redraw();
