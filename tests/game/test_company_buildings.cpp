@@ -47,7 +47,7 @@ TEST_F(Company_buildings_test, ListLengthFollowsOpenTypes) {
     open_list();
     EXPECT_EQ(list().zone_object_nomer599x300->content_length, length);
     EXPECT_TRUE(card(open - 1).visible);
-    if (open < 11) EXPECT_FALSE(card(open).visible);
+    if (open < 11) { EXPECT_FALSE(card(open).visible); }
   }
 }
 

@@ -165,7 +165,7 @@ TEST_F(Company_window_test, VideoOfferPaysOnArrivalAndStaysOpen) {
   ads.reward("", 0);
   EXPECT_EQ(events("ads_more_exp"), 1);
   EXPECT_TRUE(exp().visible);
-  if (Lcompany::level_company == 1) EXPECT_DOUBLE_EQ(Lcompany::now_exp, exp0 + need * 0.2 + 20);
+  if (Lcompany::level_company == 1) { EXPECT_DOUBLE_EQ(Lcompany::now_exp, exp0 + need * 0.2 + 20); }
 }
 
 TEST_F(Company_window_test, NewBuildingRefusalsAndDiscountAfterVideo) {

@@ -117,8 +117,8 @@ TEST_F(Workers_office_test, EquipmentPurchasesTestElectricityFirstThenTheirCurre
     EXPECT_EQ(main_scene::s_nfo_scr_need_more_electro->visible, c.refusal == electro);
     EXPECT_EQ(box().visible, c.refusal == money);
     EXPECT_EQ(coins_box().visible, c.refusal == coins);
-    if (c.refusal == money) EXPECT_EQ(box_title(), T("Нехватает средств"));
-    if (c.refusal == coins) EXPECT_EQ(coins_text(), need(20 * (c.level + 1)));
+    if (c.refusal == money) { EXPECT_EQ(box_title(), T("Нехватает средств")); }
+    if (c.refusal == coins) { EXPECT_EQ(coins_text(), need(20 * (c.level + 1))); }
     EXPECT_DOUBLE_EQ(main_param::total_money, c.money_left);
     if (std::isnan(c.coins_left)) {
       EXPECT_TRUE(std::isnan(main_param::real_money_coin));

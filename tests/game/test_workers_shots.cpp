@@ -103,8 +103,8 @@ class Workers_shots : public Workers_env, public ::testing::WithParamInterface<S
       EXPECT_GE(s.y, 0);
       EXPECT_LE(s.x + s.w, 800);
       EXPECT_LE(s.y + s.h, 480);
-      if (!s.picture.empty()) EXPECT_TRUE(pictures.count(s.picture)) << s.picture;
-      if (s.text && !filled_on_redraw.count(s.name)) EXPECT_FALSE(s.text->s.empty());
+      if (!s.picture.empty()) { EXPECT_TRUE(pictures.count(s.picture)) << s.picture; }
+      if (s.text && !filled_on_redraw.count(s.name)) { EXPECT_FALSE(s.text->s.empty()); }
     }
   }
 };
