@@ -1,5 +1,7 @@
 #include "Uni_core/Uni_screen.h"
 
+#include <algorithm>
+#include <cmath>
 #include <stdexcept>
 
 #include "Main.h"
@@ -29,6 +31,8 @@ void Uni_screen::generate_init() {
                .fill_alpha = setup_.dim_alpha};
     if (setup_.dimming == Dimming::closes) dim.tap = [this] { f_close_it(); };
     dark_fon = &add(dim);
+    // A menu window's layer is hidden in the wide layout and stays on its canvas there.
+    if (!(setup_.dimming == Dimming::menu && left > -10)) cover_screen(*dark_fon);
   }
   const auto& p = setup_.panel;
   int32_t px = 0, py = 0;
@@ -48,6 +52,20 @@ void Uni_screen::generate_init() {
   layout();
   children();
   redraw_f();
+}
+
+void Uni_screen::cover_screen(Uni_griditem& box) {
+  // The canvas may leave stage beside or below it (wide screens); a darkening
+  // layer darkens all of it, not only the canvas. One extra pixel hides rounding.
+  const double screen_w = Main::wid * Main::scale, screen_h = Main::hei * Main::scale;
+  if (box.x() <= 0 && box.x() + box.width_start >= screen_w && box.y() <= 0 &&
+      box.y() + box.height_start >= screen_h)
+    return;
+  const double canvas_x = Main::x800 * Main::scale;
+  box.x(std::min(canvas_x, 0.0));
+  box.y(0);
+  box.width(std::ceil(std::max(canvas_x + 800, screen_w) - box.x()) + 1);
+  box.height(std::ceil(std::max(480.0, screen_h)) + 1);
 }
 
 void Uni_screen::redraw_f() {

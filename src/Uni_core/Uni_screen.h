@@ -95,6 +95,9 @@ class Uni_screen : public Uni_sprite {
 
   // The wide layout (5:3 fit) as the refresh tests it.
   static bool wide();
+  // Stretches a darkening box that leaves part of the screen uncovered to the
+  // canvas and the stage beside and below it (a no-op while it covers the screen).
+  static void cover_screen(Uni_griditem& box);
 
   // Game_main::full_redraw, installed by the display root.
   static inline std::function<void()> on_full_redraw;

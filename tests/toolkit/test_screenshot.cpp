@@ -115,10 +115,11 @@ TEST_P(Screenshot_test, SampleWindowDrawsWhereItsTableSays) {
   // The dimming layer darkens white by 84% inside and by 60% on its rim.
   EXPECT_NEAR(red(at(40, 240)), 41, 3);
   EXPECT_NEAR(green(at(40, 240)), 41, 3);
-  const int rim_x = q::r(conv::to_int(win->left));
+  // On a screen wider than the canvas the layer reaches the screen's edges.
+  const int rim_x = Main::x800 > 0 ? 0 : q::r(conv::to_int(win->left));
   EXPECT_NEAR(red(b.pixel(rim_x, py(240))), 102, 3);
   if (Main::x800 > 2) {
-    EXPECT_EQ(rgb(b.pixel(Main::x800 / 2, py(240))), 0xFFFFFFu);  // beside the canvas
+    EXPECT_NEAR(red(b.pixel(Main::x800 / 2, py(240))), 41, 3);  // beside the canvas
   }
 
   EXPECT_EQ(rgb(at(400, 250)), rgb(panel_c));      // panel

@@ -48,8 +48,8 @@ void company_scr::layout() {
        .text = Text_spec{.s = "0", .size = 20, .halign = 2}, .text_only = true,
        .into = &have_stars},
       {.name = "have_stars_icon", .x = 452, .y = 209, .w = 38, .h = 38, .picture = "stars"},
-      {.name = "you_will_get_stars", .x = 500, .y = 204, .w = 196, .h = 48,
-       .text = Text_spec{.s = T("На следующем уровне вы получите еще 10 звезд"), .size = 14},
+      {.name = "you_will_get_stars", .x = 498, .y = 204, .w = 204, .h = 48,
+       .text = Text_spec{.s = T("На следующем уровне вы получите еще 10 звезд"), .size = 13},
        .text_only = true, .into = &you_will_get_stars},
       {.name = "level_text", .x = 110, .y = 108, .w = 157, .h = 32,
        .text = Text_spec{.s = T("Уровень: 1"), .size = 18}, .text_only = true,
@@ -112,6 +112,7 @@ void company_scr::children() {
 void company_scr::generate_redraw_f() {
   if (!visible) return;
   darc_top->x(left - 50);
+  Uni_screen::cover_screen(*darc_top);
 
   polz_polz_company->new_values(Lcompany::get_now_exp(), Lcompany::get_need_exp());
   level_text->set_text(
