@@ -11,6 +11,8 @@ building_more_info::building_more_info()
     : Uni_screen({.dimming = Dimming::closes, .panel = {.w = 632, .h = 422}, .cross = true}) {}
 
 void building_more_info::layout() {
+  // The plate "money_for_one_house_bg" carries a round mark at its right end; texts stay left of it.
+  const int32_t plate_circle = 50;
   add({
       {.name = "title", .x = 180, .y = 34, .w = 439, .h = 52, .picture = "window_title",
        .text = Text_spec{.s = T("Подробности"), .size = 18}, .swallow = true},
@@ -28,7 +30,8 @@ void building_more_info::layout() {
        .text = Text_spec{.s = T("Автоматичесское строительство"), .size = 14, .ml = 6, .mr = 6}},
       {.name = "text_panel_left", .x = 133, .y = 318, .w = 158, .h = 59,
        .picture = "money_for_one_house_bg",
-       .text = Text_spec{.s = T("Строится"), .size = 18}, .into = &text_panel_left},
+       .text = Text_spec{.s = T("Строится"), .size = 13, .ml = 4, .mr = plate_circle - 8},
+       .into = &text_panel_left},
       {.name = "button_down", .x = 135, .y = 388, .w = 155, .h = 40, .picture = "button02",
        .text = Text_spec{.s = T("Выключить"), .size = 16}, .tap = [this] { switch_click(); },
        .into = &button_down},
@@ -40,7 +43,7 @@ void building_more_info::layout() {
     const int32_t y = 140 + i * 59;
     values[i] = &add(Widget{.name = "value_" + std::to_string(i + 1), .x = 462, .y = y, .w = 158,
                             .h = 54, .picture = "money_for_one_house_bg",
-                            .text = Text_spec{.s = T("0"), .size = 20}});
+                            .text = Text_spec{.s = T("0"), .size = 20, .ml = 6, .mr = plate_circle}});
     add(Widget{.name = "house_icon" + std::to_string(i + 1), .x = 402, .y = y + 2, .w = 50,
                .h = 50, .picture = "house_icon" + std::to_string(i + 1)});
   }

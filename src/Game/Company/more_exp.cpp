@@ -14,6 +14,7 @@ more_exp::more_exp()
     : Uni_screen({.dimming = Dimming::swallows, .panel = {.w = 460, .h = 325}, .cross = true}) {}
 
 void more_exp::layout() {
+  // The four offers stay clear of the panel's frame (it ends at y 402).
   const int32_t plate_x = 238, button_x = 408;
   const Text_spec amount{.s = "", .size = 16};
   auto plate_text = [&](const char* key) {
@@ -28,33 +29,33 @@ void more_exp::layout() {
        .text = Text_spec{.s = T("Вы можете получить бонусный опыт выбрав один из вариантов"),
                          .size = 13, .ml = 8, .mr = 8}},
 
-      {.name = "number_1", .x = plate_x, .y = 184, .w = 135, .h = 32, .picture = "plus_xp12",
+      {.name = "number_1", .x = plate_x, .y = 180, .w = 135, .h = 32, .picture = "plus_xp12",
        .text = plate_text("+ 100 XP"), .into = &number_1},
-      {.name = "free_btn", .x = button_x, .y = 180, .w = 155, .h = 40, .picture = "button02",
+      {.name = "free_btn", .x = button_x, .y = 176, .w = 155, .h = 40, .picture = "button02",
        .text = Text_spec{.s = T("Бесплатно"), .size = 16}, .tap = [this] { free_click(); },
        .into = &free_btn},
 
-      {.name = "number_2", .x = plate_x, .y = 230, .w = 135, .h = 32, .picture = "plus_xp12",
+      {.name = "number_2", .x = plate_x, .y = 220, .w = 135, .h = 32, .picture = "plus_xp12",
        .text = plate_text("+ 1000 XP"), .into = &number_2},
-      {.name = "show_ad", .x = button_x, .y = 226, .w = 155, .h = 40, .picture = "button02",
+      {.name = "show_ad", .x = button_x, .y = 216, .w = 155, .h = 40, .picture = "button02",
        .tap = [this] { show_ad_click(); }, .into = &show_ad},
-      {.name = "video", .x = button_x + 58, .y = 230, .w = 39, .h = 31, .picture = "video"},
+      {.name = "video", .x = button_x + 58, .y = 220, .w = 39, .h = 31, .picture = "video"},
 
-      {.name = "number_3", .x = plate_x, .y = 272, .w = 138, .h = 60, .picture = "plus_xp3",
+      {.name = "number_3", .x = plate_x, .y = 258, .w = 138, .h = 60, .picture = "plus_xp3",
        .text = plate_text("+ 10000 XP"), .into = &number_3},
-      {.name = "btn_3", .x = button_x, .y = 282, .w = 155, .h = 40, .picture = "button02",
+      {.name = "btn_3", .x = button_x, .y = 268, .w = 155, .h = 40, .picture = "button02",
        .tap = [this] { btn_3_click(); }, .into = &btn_3},
-      {.name = "price_3", .x = button_x + 20, .y = 287, .w = 62, .h = 30,
+      {.name = "price_3", .x = button_x + 20, .y = 273, .w = 62, .h = 30,
        .text = Text_spec{.s = T("50"), .size = 18, .halign = 2}, .text_only = true},
-      {.name = "money_3", .x = button_x + 88, .y = 291, .w = 35, .h = 23, .picture = "money"},
+      {.name = "money_3", .x = button_x + 88, .y = 277, .w = 35, .h = 23, .picture = "money"},
 
-      {.name = "number_4", .x = plate_x, .y = 338, .w = 138, .h = 60, .picture = "plus_xp4",
+      {.name = "number_4", .x = plate_x, .y = 324, .w = 138, .h = 60, .picture = "plus_xp4",
        .text = plate_text("+ 50000 XP"), .into = &number_4},
-      {.name = "btn_4", .x = button_x, .y = 348, .w = 155, .h = 40, .picture = "button02",
+      {.name = "btn_4", .x = button_x, .y = 334, .w = 155, .h = 40, .picture = "button02",
        .tap = [this] { btn_4_click(); }, .into = &btn_4},
-      {.name = "price_4", .x = button_x + 20, .y = 353, .w = 62, .h = 30,
+      {.name = "price_4", .x = button_x + 20, .y = 339, .w = 62, .h = 30,
        .text = Text_spec{.s = T("150"), .size = 18, .halign = 2}, .text_only = true},
-      {.name = "money_4", .x = button_x + 88, .y = 357, .w = 35, .h = 23, .picture = "money"},
+      {.name = "money_4", .x = button_x + 88, .y = 343, .w = 35, .h = 23, .picture = "money"},
   });
 }
 

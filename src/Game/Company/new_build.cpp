@@ -64,8 +64,10 @@ void new_build::layout() {
        .into = &hause},
       {.name = "arrow", .x = normal_x + 45, .y = 246, .w = 64, .h = 56, .picture = "arrow_top",
        .into = &arrow},
-      {.name = "arrow_text", .x = normal_x - 30, .y = 304, .w = 215, .h = 36,
-       .text = Text_spec{.s = T("Нажмите кнопку"), .size = 24, .color = white}, .text_only = true,
+      // White letters need a dark ground: the panel beneath is cream.
+      {.name = "arrow_text", .x = normal_x - 38, .y = 306, .w = 230, .h = 36, .fill = 0,
+       .fill_alpha = 150, .border_width = 0,
+       .text = Text_spec{.s = T("Нажмите кнопку"), .size = 20, .color = white},
        .into = &arrow_text},
   });
 }

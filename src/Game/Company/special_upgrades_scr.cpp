@@ -52,6 +52,7 @@ void special_upgrades_scr::f_object_nomer155x40_click() { s_more_stars->show(thi
 special_upgrades_zone_item::special_upgrades_zone_item(int32_t n) : Uni_screen(n) {}
 
 void special_upgrades_zone_item::layout() {
+  // The level number has its own column right of the texts, so a long label never runs into it.
   add({
       {.name = "bg", .w = 595, .h = 81, .picture = "upgrades_bg"},
       {.name = "hide_btn", .x = 520, .y = 11, .w = 63, .h = 58,
@@ -59,18 +60,18 @@ void special_upgrades_zone_item::layout() {
        .into = &hide_btn},
       {.name = "button", .x = 520, .y = 11, .w = 63, .h = 58, .picture = "upgrades_button_active",
        .tap = [this] { button_click(); }, .into = &button},
-      {.name = "top_text", .x = 84, .y = 10, .w = 300, .h = 28,
+      {.name = "top_text", .x = 84, .y = 10, .w = 290, .h = 28,
        .text = Text_spec{.s = T("Доход от постройки"), .size = 14, .halign = 0}, .text_only = true,
        .into = &top_text},
       {.name = "price_stars", .x = 476, .y = 25, .w = 30, .h = 30, .picture = "stars"},
-      {.name = "price_text", .x = 400, .y = 25, .w = 72, .h = 30,
+      {.name = "price_text", .x = 414, .y = 25, .w = 60, .h = 30,
        .text = Text_spec{.s = T("10"), .size = 18, .halign = 2}, .text_only = true,
        .into = &price_text},
-      {.name = "bottom_text", .x = 84, .y = 42, .w = 300, .h = 28,
+      {.name = "bottom_text", .x = 84, .y = 42, .w = 290, .h = 28,
        .text = Text_spec{.s = T("Текущее значение 0%"), .size = 14, .halign = 0},
        .text_only = true, .into = &bottom_text},
-      {.name = "level_this", .x = 350, .y = 25, .w = 44, .h = 30,
-       .text = Text_spec{.s = T("0"), .size = 16, .halign = 0}, .text_only = true,
+      {.name = "level_this", .x = 376, .y = 25, .w = 36, .h = 30,
+       .text = Text_spec{.s = T("0"), .size = 16, .halign = 1}, .text_only = true,
        .into = &level_this},
       {.name = "img_hause", .x = 12, .y = 10, .w = 60, .h = 60, .picture = "house1_60",
        .into = &img_hause},

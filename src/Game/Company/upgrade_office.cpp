@@ -31,12 +31,13 @@ void upgrade_office::layout() {
   column(400, T("Технике нужно электричество"), T("Доступно электроэнергии"), "energy",
          T("Расширить \nэнергосеть"), [this] { more_electro_click(); }, electry,
          button_more_electro, price_office_electro);
+  // The number ends by its star, as in the other windows.
   add({
       {.name = "stars_label", .x = 190, .y = 384, .w = 240, .h = 40, .fill = 0xFFFFFF,
        .fill_alpha = 70, .border_width = 0,
        .text = Text_spec{.s = T("В наличии звезд:"), .size = 18, .halign = 2, .mr = 8}},
       {.name = "have_stars", .x = 436, .y = 384, .w = 100, .h = 40,
-       .text = Text_spec{.s = "0", .size = 22, .halign = 0}, .text_only = true,
+       .text = Text_spec{.s = "0", .size = 22, .halign = 2}, .text_only = true,
        .into = &have_stars},
       {.name = "stars", .x = 540, .y = 385, .w = 38, .h = 38, .picture = "stars"},
   });

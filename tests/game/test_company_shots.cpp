@@ -1,0 +1,216 @@
+// Renders the company and buildings windows with the game's artwork, in
+// English and Russian, at 800x480, 1024x768 and 1920x1080, and saves the
+// pictures for a look by eye (build dir, company_screens/). The whole stage is
+// drawn, strips beside the canvas included. Each window is also checked as
+// data: its pictures are artwork, its texts were found, it lies on the canvas.
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <set>
+
+#include "Game/Building/building_more_info.h"
+#include "Game/Building/building_scr.h"
+#include "Game/Company/New_house_open.h"
+#include "Game/Company/more_exp.h"
+#include "Game/Company/new_build.h"
+#include "Game/Company/special_upgrades_scr.h"
+#include "Logic/Lcity.h"
+#include "Uni_core/Game_core/only_png_files.h"
+#include "Uni_core/Uni_zone.h"
+#include "platform/renderer.h"
+#include "test_company_env.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct Shot {
+  int w, h;
+  const char* lang;
+};
+
+std::set<std::string> manifest_names() {
+  std::set<std::string> names;
+  std::ifstream in(BV_SOURCE_DIR "/data/pictures.tsv");
+  for (std::string line; std::getline(in, line);) {
+    if (line.empty() || line[0] == '#') continue;
+    names.insert(line.substr(0, line.find('\t')));
+  }
+  return names;
+}
+
+class Company_shots : public Company_env, public ::testing::WithParamInterface<Shot> {
+ protected:
+  pf::Stage shot_stage;
+
+  Company_shots() {
+    screen_w = GetParam().w;
+    screen_h = GetParam().h;
+  }
+
+  void SetUp() override {
+    Company_env::SetUp();
+    only_png_files::set_dir(BV_BINARY_DIR "/assets");
+    if (!only_png_files::has("bg_big2")) GTEST_SKIP() << "artwork not built";
+    Translater::Initialization();
+    if (std::string(GetParam().lang) == "ru") {
+      Translater::to_rus();
+    } else {
+      Translater::to_us();
+    }
+    // The display root as the program runs it, so the stage beside the canvas shows.
+    auto* root = shot_stage.add<Game_main>();
+    root->add_to_stage();
+    scene = Game_main::_main_scene;
+    Uni_screen::on_full_redraw = [this] {
+      scene->redraw_f();
+      scene->redraw_line();
+    };
+
+    // A company some way into the game.
+    Lcompany::level_company = 23;
+    Lcompany::you_have_stars = 1234;
+    Lcompany::array_level_upgrades[0] = 3;
+    Lcompany::array_level_upgrades[2] = 1;
+    main_param::total_money = 98765;
+    main_param::first_build = 1;
+    open_types(4);
+    for (int t = 0; t < 4; ++t) {
+      Lbuilding::building_array[t].count_in_city = 5 * t + 2;
+      Lbuilding::building_array[t].level = t % 3 + 1;
+      Lbuilding::building_array[t].now_build_point = Lbuilding::need_point_to_build(t) * 0.4;
+    }
+    Lbuilding::calculate_points();
+  }
+
+  void close_all() {
+    main_scene::hide_main_windows();
+    company().hide_all_child_scr();
+    for (Uni_screen* w : std::initializer_list<Uni_screen*>{
+             company_scr::s_New_house_open, special_upgrades_scr::s_more_stars,
+             main_scene::s_building_more_info, main_scene::s_info_scr,
+             main_scene::s_info_scr_not_real_money})
+      w->visible = false;
+  }
+
+  void shoot(const std::string& name, Uni_screen& top, const std::function<void()>& open) {
+    SCOPED_TRACE(name);
+    close_all();
+    pf::tweens().clear();
+    pf::tweens().advance(Main::now_date_time);
+    open();
+    ASSERT_TRUE(top.visible);
+    full_redraw();  // as the next economy tick does: the counters behind follow the model
+    ASSERT_TRUE(top.visible);
+    pf::tweens().advance(Main::now_date_time + 2000);
+    auto r = pf::Renderer::offscreen(Main::wid, Main::hei);
+    ASSERT_NE(r, nullptr);
+    r->draw_stage(shot_stage, true);
+    const fs::path dir = fs::path(BV_BINARY_DIR) / "company_screens";
+    fs::create_directories(dir);
+    const std::string file = name + "_" + GetParam().lang + "_" + std::to_string(GetParam().w) +
+                             "x" + std::to_string(GetParam().h) + ".png";
+    EXPECT_TRUE(r->read_pixels().save_png((dir / file).string()));
+
+    const auto pictures = manifest_names();
+    const bool shifted = top.setup().wide_shift && Uni_screen::wide();
+    for (const auto& d : top.declared()) {
+      const Widget& s = d.spec;
+      SCOPED_TRACE(s.name);
+      const int32_t x = s.x + (shifted ? 50 : 0);
+      // The tutorial overlay undoes the shift; the dimming layer is hidden when shifted.
+      const bool canvas_wide = s.name == "darc_top" || (shifted && s.name == "dark_fon");
+      if (!canvas_wide) {
+        EXPECT_GE(x, 0);
+        EXPECT_GE(s.y, 0);
+        EXPECT_LE(x + s.w, 800);
+        EXPECT_LE(s.y + s.h, 480);
+      }
+      if (!s.picture.empty()) {
+        EXPECT_TRUE(pictures.count(s.picture)) << s.picture;
+      }
+      if (s.text) {
+        EXPECT_FALSE(s.text->s.empty());
+      }
+    }
+  }
+
+  building_scr& list() { return *main_scene::s_building_scr; }
+  special_upgrades_scr& special() { return *company_scr::s_special_upgrades_scr; }
+};
+
+TEST_P(Company_shots, EveryWindowDrawsWithItsArtwork) {
+  auto company_open = [&] { scene->s_company_scr_show(1); };
+  shoot("company_scr", company(), company_open);
+  shoot("company_scr_tutorial", company(), [&] {
+    open_types(1);
+    Lcompany::level_company = 2;
+    company_open();
+  });
+  open_types(4);
+  Lcompany::level_company = 23;
+  shoot("company_scr_all_open", company(), [&] {
+    open_types(11);
+    company_open();
+  });
+  open_types(4);
+  shoot("more_exp", *company_scr::s_more_exp, [&] {
+    company_open();
+    company().more_exp_click();
+  });
+  shoot("more_stars", *company_scr::s_more_stars, [&] {
+    company_open();
+    company().more_stars_click();
+  });
+  shoot("new_build_first", *company_scr::s_new_build, [&] {
+    open_types(1);
+    company_open();
+    company().new_build_click();
+  });
+  open_types(4);
+  shoot("new_build", *company_scr::s_new_build, [&] {
+    company_open();
+    company().new_build_click();
+  });
+  shoot("New_house_open", *company_scr::s_New_house_open, [&] {
+    company_open();
+    company().New_house_open_show();
+  });
+  shoot("special_upgrades_scr", special(), [&] {
+    company_open();
+    company().special_upgrades();
+  });
+  shoot("special_upgrades_more_stars", *special_upgrades_scr::s_more_stars, [&] {
+    company_open();
+    company().special_upgrades();
+    special().f_object_nomer155x40_click();
+  });
+  shoot("upgrade_office", office(), [&] {
+    company_open();
+    company().upgrade_office_click();
+  });
+  shoot("building_scr", list(), [&] { scene->s_building_scr_show(1); });
+  shoot("building_more_info", *main_scene::s_building_more_info, [&] {
+    scene->s_building_scr_show(1);
+    dynamic_cast<building_zone_item&>(*list().zone_object_nomer599x300->array_of_items[2])
+        .f_down_button_click();
+  });
+  shoot("building_more_info_stopped", *main_scene::s_building_more_info, [&] {
+    Lbuilding::building_array[1].build_it_with_worker = 0;
+    scene->s_building_scr_show(1);
+    dynamic_cast<building_zone_item&>(*list().zone_object_nomer599x300->array_of_items[1])
+        .f_down_button_click();
+  });
+  EXPECT_TRUE(Assets::missing().empty()) << *Assets::missing().begin();
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, Company_shots,
+                         ::testing::Values(Shot{800, 480, "en"}, Shot{800, 480, "ru"},
+                                           Shot{1024, 768, "en"}, Shot{1024, 768, "ru"},
+                                           Shot{1920, 1080, "en"}, Shot{1920, 1080, "ru"}),
+                         [](const auto& p) {
+                           return std::string(p.param.lang) + "_" + std::to_string(p.param.w) +
+                                  "x" + std::to_string(p.param.h);
+                         });
+
+}  // namespace
