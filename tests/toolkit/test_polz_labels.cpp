@@ -139,6 +139,20 @@ TEST_F(Timed_test, BarsOfLeftOpenClassesKeepTheirTextOutsideTheClip) {
   EXPECT_GE(b->polz_text->text->y, b->clip->h);  // lies below the bar: no number shows
 }
 
+TEST_F(Timed_test, AttractivenessBarsShowTheirPercentageInsideTheBar) {
+  Uni_polz* bars[] = {bar<attraction_polz_1_polz>(), bar<attraction_polz_2_polz>(),
+                      bar<attraction_polz_3_polz>(), bar<attraction_polz_4_polz>(),
+                      bar<attraction_polz_5_polz>(), bar<attraction_polz_6_polz>()};
+  for (Uni_polz* b : bars) {
+    b->new_values(0.4, 1, 1);
+    EXPECT_EQ(b->polz_text->text->text, "40%");
+    ASSERT_TRUE(b->clip.has_value());
+    // the 12-point line starts inside the 23-pixel bar and ends within it
+    EXPECT_GT(b->polz_text->text->y, 0);
+    EXPECT_LE(b->polz_text->text->y + q::r(16), b->clip->h);
+  }
+}
+
 // ---- floating labels ----
 
 class Label_test : public Timed_test {

@@ -16,13 +16,14 @@ BV_POLZ(polz_main_scr_polz2, 317, 408, true, 193, 30, "polzunok_main_bg", "polzu
 BV_POLZ(exp_polz_mine_scr_polz2, 288, 11, true, 160, 30, "polzunok_exp_bg", "polzunok_exp", 12, 6);
 // company_scr: experience toward the next level.
 BV_POLZ(polz_company_polz2, 284, 107, true, 410, 34, "lvl_polzunok_bg", "lvl_polzunok", 16, 3);
-// attraction_scr: the five factors and their mean, as values out of 1.
-BV_POLZ(attraction_polz_1_polz, 442, 184, false, 245, 23, "factors_polzunok_total", "factors_polzunok", 12, 30);
-BV_POLZ(attraction_polz_2_polz, 442, 209, false, 245, 23, "factors_polzunok_total", "factors_polzunok", 12, 30);
-BV_POLZ(attraction_polz_3_polz, 442, 234, false, 245, 23, "factors_polzunok_total", "factors_polzunok", 12, 30);
-BV_POLZ(attraction_polz_4_polz, 442, 259, false, 245, 23, "factors_polzunok_total", "factors_polzunok", 12, 30);
-BV_POLZ(attraction_polz_5_polz, 442, 284, false, 245, 23, "factors_polzunok_total", "factors_polzunok", 12, 30);
-BV_POLZ(attraction_polz_6_polz, 440, 319, false, 245, 23, "factors_polzunok_total", "factors_polzunok", 12, 30);
+// attraction_scr: the five factors and their mean, as values out of 1; the
+// percentage sits inside the bar (rows stand 25 apart, no room below).
+BV_POLZ(attraction_polz_1_polz, 442, 184, false, 245, 23, "factors_polzunok_total", "factors_polzunok", 12, 4);
+BV_POLZ(attraction_polz_2_polz, 442, 209, false, 245, 23, "factors_polzunok_total", "factors_polzunok", 12, 4);
+BV_POLZ(attraction_polz_3_polz, 442, 234, false, 245, 23, "factors_polzunok_total", "factors_polzunok", 12, 4);
+BV_POLZ(attraction_polz_4_polz, 442, 259, false, 245, 23, "factors_polzunok_total", "factors_polzunok", 12, 4);
+BV_POLZ(attraction_polz_5_polz, 442, 284, false, 245, 23, "factors_polzunok_total", "factors_polzunok", 12, 4);
+BV_POLZ(attraction_polz_6_polz, 440, 319, false, 245, 23, "factors_polzunok_total", "factors_polzunok", 12, 4);
 // building_more_info: the shown type's build points.
 BV_POLZ(this_polz_more_info_polz, 137, 221, false, 150, 20, "", "build_house_polzunok", 12, 20);
 // selected_house_zone_item: a chooser tile's build points.
