@@ -24,13 +24,13 @@ BV_POLZ(attraction_polz_3_polz, 442, 234, false, 245, 23, "factors_polzunok_tota
 BV_POLZ(attraction_polz_4_polz, 442, 259, false, 245, 23, "factors_polzunok_total", "factors_polzunok", 12, 4);
 BV_POLZ(attraction_polz_5_polz, 442, 284, false, 245, 23, "factors_polzunok_total", "factors_polzunok", 12, 4);
 BV_POLZ(attraction_polz_6_polz, 440, 319, false, 245, 23, "factors_polzunok_total", "factors_polzunok", 12, 4);
-// building_more_info: the shown type's build points.
-BV_POLZ(this_polz_more_info_polz, 137, 221, false, 150, 20, "", "build_house_polzunok", 12, 20);
+// building_more_info: the shown type's build points (the number inside the bar).
+BV_POLZ(this_polz_more_info_polz, 137, 221, false, 150, 20, "", "build_house_polzunok", 12, 3);
 // selected_house_zone_item: a chooser tile's build points.
 BV_POLZ(this_polz_polz, 16, 113, false, 150, 20, "", "build_house_polzunok", 14, 0);
 // building_zone_item: a building card's build points.
 BV_POLZ(polz_hause_builder_zone_item_polz, 21, 203, false, 180, 31, "", "build_polzunok", 15, 5);
-// builder_zone_item: a builder's experience.
-BV_POLZ(polz_this2_polz, 18, 104, false, 264, 20, "", "exp_polzunok", 12, 30);
+// builder_zone_item: a builder's experience (the number inside the bar).
+BV_POLZ(polz_this2_polz, 18, 104, false, 264, 20, "", "exp_polzunok", 12, 3);
 
 #undef BV_POLZ
