@@ -132,11 +132,15 @@ TEST_F(Timed_test, ANewerMoveTakesOverFromWhereTheOlderGot) {
   EXPECT_DOUBLE_EQ(b->fill_now(), 205);
 }
 
-TEST_F(Timed_test, BarsOfLeftOpenClassesKeepTheirTextOutsideTheClip) {
-  auto* b = bar<polz_this2_polz>();
-  b->new_values(30, 100);
-  EXPECT_EQ(b->polz_text->text->text, "30 / 100");
-  EXPECT_GE(b->polz_text->text->y, b->clip->h);  // lies below the bar: no number shows
+TEST_F(Timed_test, BuilderAndDetailsBarsShowTheirNumberInsideTheBar) {
+  Uni_polz* bars[] = {bar<polz_this2_polz>(), bar<this_polz_more_info_polz>()};
+  for (Uni_polz* b : bars) {
+    b->new_values(30, 100);
+    EXPECT_EQ(b->polz_text->text->text, "30 / 100");
+    ASSERT_TRUE(b->clip.has_value());
+    EXPECT_GT(b->polz_text->text->y, 0);
+    EXPECT_LE(b->polz_text->text->y + q::r(16), b->clip->h);
+  }
 }
 
 TEST_F(Timed_test, AttractivenessBarsShowTheirPercentageInsideTheBar) {
