@@ -1,6 +1,6 @@
 // The program: reads the settings, starts the device's runtime (a window, or
 // the headless runner with its script) and the game in it.
-#include <SDL.h>
+#include <SDL.h>  // only for SDL_main: on Windows and Android the entry point is SDL's
 
 #include <cstdio>
 #include <filesystem>
