@@ -126,18 +126,18 @@ void Main::show_adver(Reward_fn reward, int32_t) {
     ads->show(std::move(reward), [] { onRewardDeclined(); }, [] { onRewardUnavailable(); }, kPlacement);
     return;
   }
-  info_box("Реклама недоступна",
-           "Реклама недоступна. Что-то пошло не так. Проверьте доступ к интернету и попробуйте еще раз. ");
+  info_box(TK("Реклама недоступна"),
+           TK("Реклама недоступна. Что-то пошло не так. Проверьте доступ к интернету и попробуйте еще раз. "));
 }
 
 int32_t Main::can_we_show_ads_now() { return ads && ads->is_ready(kPlacement) ? 1 : 0; }
 
 void Main::onRewardDeclined() {
-  info_box("Ошибка", "Похоже вы не досмотрели видео до конца. Попробуйте еще раз");
+  info_box(TK("Ошибка"), TK("Похоже вы не досмотрели видео до конца. Попробуйте еще раз"));
 }
 
 void Main::onRewardUnavailable() {
-  info_box("Ошибка", "Возникла ошибка загрузки рекламы. Попробуйте еще раз");
+  info_box(TK("Ошибка"), TK("Возникла ошибка загрузки рекламы. Попробуйте еще раз"));
 }
 
 // --- billing ---
