@@ -2,7 +2,6 @@
 // checked as data: every picture is artwork, every text was found, every
 // widget lies on the canvas, every close does something, and no two of the
 // main screen's controls overlap at either fit.
-#include <fstream>
 #include <set>
 
 #include "Game/info_scr.h"
@@ -13,46 +12,20 @@
 #include "Logic/Lcompany.h"
 #include "Logic/Lmain_scene.h"
 #include "game_env.h"
+#include "support/declared_check.h"
 
 namespace {
-
-std::set<std::string> manifest_names() {
-  std::set<std::string> names;
-  std::ifstream in(BV_SOURCE_DIR "/data/pictures.tsv");
-  for (std::string line; std::getline(in, line);) {
-    if (line.empty() || line[0] == '#') continue;
-    names.insert(line.substr(0, line.find('\t')));
-  }
-  return names;
-}
 
 // Texts that are filled in at every redraw start empty.
 const std::set<std::string> filled_on_redraw = {"total_m", "text_main", "left_text",
                                                 "real_money_text"};
 
-void check_declared(const Uni_screen& w, const std::set<std::string>& pictures, int width = 800,
+void check_window(const Uni_screen& w, const std::set<std::string>& pictures, int width = 800,
                     int height = 480) {
-  for (const auto& d : w.declared()) {
-    const Widget& s = d.spec;
-    SCOPED_TRACE(s.name);
-    EXPECT_FALSE(s.name.empty());
-    EXPECT_GE(s.x, 0);
-    EXPECT_GE(s.y, 0);
-    // The tap area runs under the canvas's right edge into the wide screen's margin.
-    if (s.name != "click_space") {
-      EXPECT_LE(s.x + s.w, width);
-    }
-    EXPECT_LE(s.y + s.h, height);
-    if (!s.picture.empty()) {
-      EXPECT_TRUE(pictures.count(s.picture)) << s.picture;
-    }
-    if (s.text && !filled_on_redraw.count(s.name)) {
-      EXPECT_FALSE(s.text->s.empty()) << "a text whose key is not in the table";
-    }
-    if (s.name == "close" || s.name == "cross") {
-      EXPECT_TRUE(static_cast<bool>(s.tap));
-    }
-  }
+  // The tap area runs under the canvas's right edge into the wide screen's margin.
+  ::check_declared(w, pictures,
+                   {.width = width, .height = height, .past_right_edge = {"click_space"},
+                    .filled_later = filled_on_redraw, .named = true, .closes_act = true});
 }
 
 class Declared : public Game_env {};
@@ -60,13 +33,13 @@ class Declared : public Game_env {};
 TEST_F(Declared, EveryWindowOfThisSceneIsSoundAsData) {
   const auto pictures = manifest_names();
   ASSERT_FALSE(pictures.empty());
-  check_declared(*scene, pictures);
-  check_declared(*main_scene::s_selected_other_house, pictures);
+  check_window(*scene, pictures);
+  check_window(*main_scene::s_selected_other_house, pictures);
   for (Uni_sprite* row : main_scene::s_selected_other_house->zone_object_nomer600x300->array_of_items)
-    check_declared(*static_cast<Uni_screen*>(row), pictures, 170, 140);
-  check_declared(*main_scene::s_info_scr, pictures);
-  check_declared(*main_scene::s_info_scr_not_real_money, pictures);
-  check_declared(*main_scene::s_nfo_scr_need_more_electro, pictures);
+    check_window(*static_cast<Uni_screen*>(row), pictures, 170, 140);
+  check_window(*main_scene::s_info_scr, pictures);
+  check_window(*main_scene::s_info_scr_not_real_money, pictures);
+  check_window(*main_scene::s_nfo_scr_need_more_electro, pictures);
   for (int n = 1; n <= 11; ++n)
     EXPECT_TRUE(pictures.count("house" + std::to_string(n) + "_110")) << n;
 }
