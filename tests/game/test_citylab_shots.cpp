@@ -2,11 +2,6 @@
 // Russian, at 800x480 and 1920x1080, and saves the pictures for a look by eye
 // (build dir, citylab_screens/). Each window is also checked as data: its
 // pictures are artwork, its texts were found, it lies on the canvas.
-#include <filesystem>
-#include <fstream>
-#include <functional>
-#include <set>
-
 #include "Game/City/attraction_scr.h"
 #include "Game/City/change_city_scr.h"
 #include "Game/City/city_scr.h"
@@ -16,51 +11,19 @@
 #include "Logic/Lcity.h"
 #include "Logic/Lcompany.h"
 #include "Logic/Llab.h"
-#include "Uni_core/Game_core/only_png_files.h"
 #include "general_windows_env.h"
-#include "platform/renderer.h"
-
-namespace fs = std::filesystem;
+#include "window_shots.h"
 
 namespace {
 
-struct Shot {
-  int w, h;
-  const char* lang;
-};
-
-std::set<std::string> manifest_names() {
-  std::set<std::string> names;
-  std::ifstream in(BV_SOURCE_DIR "/data/pictures.tsv");
-  for (std::string line; std::getline(in, line);) {
-    if (line.empty() || line[0] == '#') continue;
-    names.insert(line.substr(0, line.find('\t')));
-  }
-  return names;
-}
-
-class Citylab_shots : public General_windows_env, public ::testing::WithParamInterface<Shot> {
+class Citylab_shots : public Window_shots<General_windows_env> {
  protected:
-  pf::Stage shot_stage;
-
-  Citylab_shots() {
-    screen_w = GetParam().w;
-    screen_h = GetParam().h;
-  }
+  Citylab_shots() : Window_shots("citylab_screens") {}
 
   void SetUp() override {
-    General_windows_env::SetUp();
-    only_png_files::set_dir(BV_BINARY_DIR "/assets");
-    if (!only_png_files::has("bg_big2")) GTEST_SKIP() << "artwork not built";
-    Translater::Initialization();
-    if (std::string(GetParam().lang) == "ru") {
-      Translater::to_rus();
-    } else {
-      Translater::to_us();
-    }
-    auto made = std::make_unique<main_scene>();
-    Game_main::_main_scene = made.get();
-    scene = Uni_sprite::put_on(shot_stage, std::move(made));
+    Window_shots::SetUp();
+    if (IsSkipped()) return;
+    put_main_scene();
 
     // A city some way into the game.
     for (int t = 0; t < 8; ++t) {
@@ -78,54 +41,20 @@ class Citylab_shots : public General_windows_env, public ::testing::WithParamInt
 
   city_scr& city() { return *main_scene::s_city_scr; }
 
-  void close_all() {
-    main_scene::hide_main_windows();
-    for (Uni_screen* w : std::initializer_list<Uni_screen*>{
-             city_scr::s_attraction_scr, city_scr::s_change_city_scr,
-             attraction_scr::s_carnaval_scr, change_city_scr::s_change_city,
-             change_city_scr::s_agree_scr_spend_real, main_scene::s_info_scr_not_real_money})
-      w->visible = false;
+  void close_all() override {
+    Window_shots::close_all();
+    hide({city_scr::s_attraction_scr, city_scr::s_change_city_scr, attraction_scr::s_carnaval_scr,
+          change_city_scr::s_change_city, change_city_scr::s_agree_scr_spend_real,
+          main_scene::s_info_scr_not_real_money});
   }
 
-  // after_ms: how long the bars and labels have moved when the picture is taken.
-  void shoot(const std::string& name, Uni_screen& top, const std::function<void()>& open,
-             double after_ms = 2000) {
-    SCOPED_TRACE(name);
-    close_all();
-    pf::tweens().clear();
-    pf::tweens().advance(Main::now_date_time);
-    open();
-    ASSERT_TRUE(top.visible);
-    pf::tweens().advance(Main::now_date_time + after_ms);
-    auto r = pf::Renderer::offscreen(Main::wid, Main::hei);
-    ASSERT_NE(r, nullptr);
-    r->draw_stage(shot_stage, true);
-    const fs::path dir = fs::path(BV_BINARY_DIR) / "citylab_screens";
-    fs::create_directories(dir);
-    const std::string file = name + "_" + GetParam().lang + "_" + std::to_string(GetParam().w) +
-                             "x" + std::to_string(GetParam().h) + ".png";
-    EXPECT_TRUE(r->read_pixels().save_png((dir / file).string()));
-
-    const auto pictures = manifest_names();
+  Declared_rules rules_for(const Uni_screen& top) override {
     const bool shifted = top.setup().wide_shift && Uni_screen::wide();
-    for (const auto& d : top.declared()) {
-      const Widget& s = d.spec;
-      SCOPED_TRACE(s.name);
-      const int32_t x = s.x + (shifted ? 50 : 0);
-      // The dimming layer is hidden in the wide layout.
-      if (!top.setup().row && !(shifted && s.name == "dark_fon")) {
-        EXPECT_GE(x, 0);
-        EXPECT_GE(s.y, 0);
-        EXPECT_LE(x + s.w, 800);
-        EXPECT_LE(s.y + s.h, 480);
-      }
-      if (!s.picture.empty()) {
-        EXPECT_TRUE(pictures.count(s.picture)) << s.picture;
-      }
-      if (s.text) {
-        EXPECT_FALSE(s.text->s.empty());
-      }
-    }
+    const bool row = top.setup().row;
+    // The dimming layer is hidden in the wide layout.
+    return {.shift = shifted ? 50 : 0, .off_canvas = [row, shifted](const Widget& s) {
+              return row || (shifted && s.name == "dark_fon");
+            }};
   }
 };
 
@@ -185,9 +114,6 @@ TEST_P(Citylab_shots, EveryWindowDrawsWithItsArtwork) {
 INSTANTIATE_TEST_SUITE_P(Screens, Citylab_shots,
                          ::testing::Values(Shot{800, 480, "en"}, Shot{800, 480, "ru"},
                                            Shot{1920, 1080, "en"}, Shot{1920, 1080, "ru"}),
-                         [](const auto& p) {
-                           return std::string(p.param.lang) + "_" + std::to_string(p.param.w) +
-                                  "x" + std::to_string(p.param.h);
-                         });
+                         shot_name);
 
 }  // namespace

@@ -3,11 +3,6 @@
 // pictures for a look by eye (build dir, company_screens/). The whole stage is
 // drawn, strips beside the canvas included. Each window is also checked as
 // data: its pictures are artwork, its texts were found, it lies on the canvas.
-#include <filesystem>
-#include <fstream>
-#include <functional>
-#include <set>
-
 #include "Game/Building/building_more_info.h"
 #include "Game/Building/building_scr.h"
 #include "Game/Company/New_house_open.h"
@@ -15,57 +10,21 @@
 #include "Game/Company/new_build.h"
 #include "Game/Company/special_upgrades_scr.h"
 #include "Logic/Lcity.h"
-#include "Uni_core/Game_core/only_png_files.h"
 #include "Uni_core/Uni_zone.h"
-#include "platform/renderer.h"
 #include "test_company_env.h"
-
-namespace fs = std::filesystem;
+#include "window_shots.h"
 
 namespace {
 
-struct Shot {
-  int w, h;
-  const char* lang;
-};
-
-std::set<std::string> manifest_names() {
-  std::set<std::string> names;
-  std::ifstream in(BV_SOURCE_DIR "/data/pictures.tsv");
-  for (std::string line; std::getline(in, line);) {
-    if (line.empty() || line[0] == '#') continue;
-    names.insert(line.substr(0, line.find('\t')));
-  }
-  return names;
-}
-
-class Company_shots : public Company_env, public ::testing::WithParamInterface<Shot> {
+class Company_shots : public Window_shots<Company_env> {
  protected:
-  pf::Stage shot_stage;
-
-  Company_shots() {
-    screen_w = GetParam().w;
-    screen_h = GetParam().h;
-  }
+  Company_shots() : Window_shots("company_screens") {}
 
   void SetUp() override {
-    Company_env::SetUp();
-    only_png_files::set_dir(BV_BINARY_DIR "/assets");
-    if (!only_png_files::has("bg_big2")) GTEST_SKIP() << "artwork not built";
-    Translater::Initialization();
-    if (std::string(GetParam().lang) == "ru") {
-      Translater::to_rus();
-    } else {
-      Translater::to_us();
-    }
-    // The display root as the program runs it, so the stage beside the canvas shows.
-    auto* root = shot_stage.add<Game_main>();
-    root->add_to_stage();
-    scene = Game_main::_main_scene;
-    Uni_screen::on_full_redraw = [this] {
-      scene->redraw_f();
-      scene->redraw_line();
-    };
+    Window_shots::SetUp();
+    if (IsSkipped()) return;
+    put_display_root();
+    redraw_before_picture = true;
 
     // A company some way into the game.
     Lcompany::level_company = 23;
@@ -83,56 +42,20 @@ class Company_shots : public Company_env, public ::testing::WithParamInterface<S
     Lbuilding::calculate_points();
   }
 
-  void close_all() {
-    main_scene::hide_main_windows();
+  void close_all() override {
+    Window_shots::close_all();
     company().hide_all_child_scr();
-    for (Uni_screen* w : std::initializer_list<Uni_screen*>{
-             company_scr::s_New_house_open, special_upgrades_scr::s_more_stars,
-             main_scene::s_building_more_info, main_scene::s_info_scr,
-             main_scene::s_info_scr_not_real_money})
-      w->visible = false;
+    hide({company_scr::s_New_house_open, special_upgrades_scr::s_more_stars,
+          main_scene::s_building_more_info, main_scene::s_info_scr,
+          main_scene::s_info_scr_not_real_money});
   }
 
-  void shoot(const std::string& name, Uni_screen& top, const std::function<void()>& open) {
-    SCOPED_TRACE(name);
-    close_all();
-    pf::tweens().clear();
-    pf::tweens().advance(Main::now_date_time);
-    open();
-    ASSERT_TRUE(top.visible);
-    full_redraw();  // as the next economy tick does: the counters behind follow the model
-    ASSERT_TRUE(top.visible);
-    pf::tweens().advance(Main::now_date_time + 2000);
-    auto r = pf::Renderer::offscreen(Main::wid, Main::hei);
-    ASSERT_NE(r, nullptr);
-    r->draw_stage(shot_stage, true);
-    const fs::path dir = fs::path(BV_BINARY_DIR) / "company_screens";
-    fs::create_directories(dir);
-    const std::string file = name + "_" + GetParam().lang + "_" + std::to_string(GetParam().w) +
-                             "x" + std::to_string(GetParam().h) + ".png";
-    EXPECT_TRUE(r->read_pixels().save_png((dir / file).string()));
-
-    const auto pictures = manifest_names();
+  Declared_rules rules_for(const Uni_screen& top) override {
     const bool shifted = top.setup().wide_shift && Uni_screen::wide();
-    for (const auto& d : top.declared()) {
-      const Widget& s = d.spec;
-      SCOPED_TRACE(s.name);
-      const int32_t x = s.x + (shifted ? 50 : 0);
-      // The tutorial overlay undoes the shift; the dimming layer is hidden when shifted.
-      const bool canvas_wide = s.name == "darc_top" || (shifted && s.name == "dark_fon");
-      if (!canvas_wide) {
-        EXPECT_GE(x, 0);
-        EXPECT_GE(s.y, 0);
-        EXPECT_LE(x + s.w, 800);
-        EXPECT_LE(s.y + s.h, 480);
-      }
-      if (!s.picture.empty()) {
-        EXPECT_TRUE(pictures.count(s.picture)) << s.picture;
-      }
-      if (s.text) {
-        EXPECT_FALSE(s.text->s.empty());
-      }
-    }
+    // The tutorial overlay undoes the shift; the dimming layer is hidden when shifted.
+    return {.shift = shifted ? 50 : 0, .off_canvas = [shifted](const Widget& s) {
+              return s.name == "darc_top" || (shifted && s.name == "dark_fon");
+            }};
   }
 
   building_scr& list() { return *main_scene::s_building_scr; }
@@ -208,9 +131,6 @@ INSTANTIATE_TEST_SUITE_P(Screens, Company_shots,
                          ::testing::Values(Shot{800, 480, "en"}, Shot{800, 480, "ru"},
                                            Shot{1024, 768, "en"}, Shot{1024, 768, "ru"},
                                            Shot{1920, 1080, "en"}, Shot{1920, 1080, "ru"}),
-                         [](const auto& p) {
-                           return std::string(p.param.lang) + "_" + std::to_string(p.param.w) +
-                                  "x" + std::to_string(p.param.h);
-                         });
+                         shot_name);
 
 }  // namespace

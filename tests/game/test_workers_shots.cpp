@@ -2,60 +2,20 @@
 // and Russian, at 800x480 and 1920x1080 (build dir, workers_screens/), and
 // checks each as data: its pictures are artwork, its texts were found, it
 // lies on the canvas.
-#include <filesystem>
-#include <fstream>
-#include <functional>
-#include <set>
-
-#include "Uni_core/Game_core/only_png_files.h"
-#include "platform/renderer.h"
 #include "test_workers_env.h"
-
-namespace fs = std::filesystem;
+#include "window_shots.h"
 
 namespace {
 
-struct Shot {
-  int w, h;
-  const char* lang;
-};
-
-std::set<std::string> manifest_names() {
-  std::set<std::string> names;
-  std::ifstream in(BV_SOURCE_DIR "/data/pictures.tsv");
-  for (std::string line; std::getline(in, line);) {
-    if (line.empty() || line[0] == '#') continue;
-    names.insert(line.substr(0, line.find('\t')));
-  }
-  return names;
-}
-
-// Texts filled in on every refresh, or empty by design.
-const std::set<std::string> filled_on_redraw = {"name_line", "about"};
-
-class Workers_shots : public Workers_env, public ::testing::WithParamInterface<Shot> {
+class Workers_shots : public Window_shots<Workers_env> {
  protected:
-  pf::Stage shot_stage;
-
-  Workers_shots() {
-    screen_w = GetParam().w;
-    screen_h = GetParam().h;
-  }
+  Workers_shots() : Window_shots("workers_screens") {}
 
   void SetUp() override {
-    Workers_env::SetUp();
-    only_png_files::set_dir(BV_BINARY_DIR "/assets");
-    if (!only_png_files::has("bg_big2")) GTEST_SKIP() << "artwork not built";
-    Translater::Initialization();
-    if (std::string(GetParam().lang) == "ru") {
-      Translater::to_rus();
-    } else {
-      Translater::to_us();
-    }
+    Window_shots::SetUp();
+    if (IsSkipped()) return;
     Lworkers::init();  // role names in the language
-    auto made = std::make_unique<main_scene>();
-    Game_main::_main_scene = made.get();
-    scene = Uni_sprite::put_on(shot_stage, std::move(made));
+    put_main_scene();
     // A company well on its way.
     Lcompany::level_company = 21;
     main_param::total_money = 123456;
@@ -76,36 +36,15 @@ class Workers_shots : public Workers_env, public ::testing::WithParamInterface<S
     shot_stage.touch(pf::TouchPhase::End, dev_x(X), dev_y(Y));
   }
 
-  void shoot(const std::string& name, Uni_screen& top, const std::function<void()>& open) {
-    SCOPED_TRACE(name);
-    main_scene::hide_main_windows();
-    for (Uni_screen* w : std::initializer_list<Uni_screen*>{
-             main_scene::s_tech_info, main_scene::s_office_worker_item_upgrade,
-             main_scene::s_info_scr, main_scene::s_info_scr_not_real_money})
-      w->visible = false;
-    open();
-    ASSERT_TRUE(top.visible);
-    pf::tweens().advance(Main::now_date_time + 2000);
-    auto r = pf::Renderer::offscreen(Main::wid, Main::hei);
-    ASSERT_NE(r, nullptr);
-    r->draw_stage(shot_stage, true);
-    const fs::path dir = fs::path(BV_BINARY_DIR) / "workers_screens";
-    fs::create_directories(dir);
-    const std::string file = name + "_" + GetParam().lang + "_" + std::to_string(GetParam().w) +
-                             "x" + std::to_string(GetParam().h) + ".png";
-    EXPECT_TRUE(r->read_pixels().save_png((dir / file).string()));
+  void close_all() override {
+    Window_shots::close_all();
+    hide({main_scene::s_tech_info, main_scene::s_office_worker_item_upgrade,
+          main_scene::s_info_scr, main_scene::s_info_scr_not_real_money});
+  }
 
-    const auto pictures = manifest_names();
-    for (const auto& d : top.declared()) {
-      const Widget& s = d.spec;
-      SCOPED_TRACE(s.name);
-      EXPECT_GE(s.x, 0);
-      EXPECT_GE(s.y, 0);
-      EXPECT_LE(s.x + s.w, 800);
-      EXPECT_LE(s.y + s.h, 480);
-      if (!s.picture.empty()) { EXPECT_TRUE(pictures.count(s.picture)) << s.picture; }
-      if (s.text && !filled_on_redraw.count(s.name)) { EXPECT_FALSE(s.text->s.empty()); }
-    }
+  // Texts filled in on every refresh, or empty by design.
+  Declared_rules rules_for(const Uni_screen&) override {
+    return {.filled_later = {"name_line", "about"}};
   }
 };
 
@@ -172,9 +111,6 @@ TEST_P(Workers_shots, EveryWindowDrawsWithItsArtwork) {
 INSTANTIATE_TEST_SUITE_P(Screens, Workers_shots,
                          ::testing::Values(Shot{800, 480, "en"}, Shot{800, 480, "ru"},
                                            Shot{1920, 1080, "en"}, Shot{1920, 1080, "ru"}),
-                         [](const auto& p) {
-                           return std::string(p.param.lang) + "_" + std::to_string(p.param.w) +
-                                  "x" + std::to_string(p.param.h);
-                         });
+                         shot_name);
 
 }  // namespace
