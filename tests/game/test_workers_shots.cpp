@@ -31,11 +31,6 @@ class Workers_shots : public Window_shots<Workers_env> {
     Lworkers::office_tech_level_array[2] = 3;
   }
 
-  void tap_at(double X, double Y) {
-    shot_stage.touch(pf::TouchPhase::Begin, dev_x(X), dev_y(Y));
-    shot_stage.touch(pf::TouchPhase::End, dev_x(X), dev_y(Y));
-  }
-
   void close_all() override {
     Window_shots::close_all();
     hide({main_scene::s_tech_info, main_scene::s_office_worker_item_upgrade,
