@@ -26,24 +26,20 @@ void Lcity::calculate_attraction() {
   attraction_percent = (param_1 + param_2 + param_3 + param_4 + param_5) / 5;
 }
 
+double Lcity::growth_band(double p) {
+  if (p < 1000) return 0.005;
+  if (p < 10000) return 0.001;
+  if (p < 100000) return 0.0002;
+  if (p < 1000000) return 0.0001;
+  if (p < 10000000) return 0.00003;
+  if (p < 100000000) return 0.00001;
+  return 0;  // also NaN: every comparison above is false
+}
+
 void Lcity::sec_tic(double) {
   if (!(count_of_people >= 10)) count_of_people = 10;
   const double p = count_of_people;
-  double k = 0;  // no growth from 100000000 people on
-  if (p < 100)
-    k = 0.02;
-  else if (p < 1000)
-    k = 0.005;
-  else if (p < 10000)
-    k = 0.001;
-  else if (p < 100000)
-    k = 0.0002;
-  else if (p < 1000000)
-    k = 0.0001;
-  else if (p < 10000000)
-    k = 0.00003;
-  else if (p < 100000000)
-    k = 0.00001;
+  const double k = p < 100 ? 0.02 : growth_band(p);
   count_of_people = p * (1 + attraction_percent * k);
   if (count_of_people > 1e100) count_of_people = 1e100;
 }

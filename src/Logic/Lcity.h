@@ -21,6 +21,10 @@ struct Lcity {
   static void init();
   static void calculate_attraction();
   static void sec_tic(double ms);
+  // Growth per second per unit of attractiveness for a city of p people, in
+  // the bands from 1000 up (0.005 below 1000); 0 from 100000000 on, or for a
+  // population that is not a number. The tick has its own band below 100.
+  static double growth_band(double p);
   static int32_t bonus_city(int32_t = 0);
   static std::string bonus_show(int32_t = 0);
   static int32_t bonus_stars_for_reset(int32_t = 0);

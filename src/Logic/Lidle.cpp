@@ -38,21 +38,9 @@ void Lidle::calculate_peoples(double seconds) {
   const double a = Lcity::attraction_percent;
   const double p = Lcity::count_of_people;
   const double t = seconds > 0 ? seconds : 0;
-  // From 100000000 people (or a population that is not a number) no band
-  // applies, and the city gains nobody.
-  double k = 0;
-  if (p < 1000)
-    k = 0.005;
-  else if (p < 10000)
-    k = 0.001;
-  else if (p < 100000)
-    k = 0.0002;
-  else if (p < 1000000)
-    k = 0.0001;
-  else if (p < 10000000)
-    k = 0.00003;
-  else if (p < 100000000)
-    k = 0.00001;
+  // No band below 100 of its own; from 100000000 people (or a population that
+  // is not a number) the city gains nobody.
+  const double k = Lcity::growth_band(p);
   double gain = 0;
   if (k > 0) {
     const double f = 1 + a * k * t * 0.5;
