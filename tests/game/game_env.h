@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "support/design_touch.h"
 #include "Game/main_scene.h"
 #include "Game_main.h"
 #include "Logic/conv.h"
@@ -134,20 +135,12 @@ class Game_env : public ::testing::Test {
     for (int i = 0; i < n; ++i) frame(ms);
   }
 
-  static float dev_x(double X) { return static_cast<float>(Main::x800 + X / Main::scale); }
-  static float dev_y(double Y) { return static_cast<float>(Y / Main::scale); }
-  void touch(pf::TouchPhase ph, double X, double Y) { stage.touch(ph, dev_x(X), dev_y(Y)); }
-  // A tap at a design point of the canvas (its corner is device (x800, 0)).
-  void tap(double X, double Y) {
-    touch(pf::TouchPhase::Begin, X, Y);
-    touch(pf::TouchPhase::End, X, Y);
-  }
-  // A touch from one design point to another, in steps.
+  static float dev_x(double X) { return design_touch::dev_x(X); }
+  static float dev_y(double Y) { return design_touch::dev_y(Y); }
+  void touch(pf::TouchPhase ph, double X, double Y) { design_touch::touch(stage, ph, X, Y); }
+  void tap(double X, double Y) { design_touch::tap(stage, X, Y); }
   void drag(double X1, double Y1, double X2, double Y2, int steps = 8) {
-    touch(pf::TouchPhase::Begin, X1, Y1);
-    for (int i = 1; i <= steps; ++i)
-      touch(pf::TouchPhase::Move, X1 + (X2 - X1) * i / steps, Y1 + (Y2 - Y1) * i / steps);
-    touch(pf::TouchPhase::End, X2, Y2);
+    design_touch::drag(stage, X1, Y1, X2, Y2, steps);
   }
   // A tap in the middle of a widget, wherever its window laid it out.
   void tap(const Uni_griditem& it) {

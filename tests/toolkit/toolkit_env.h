@@ -6,6 +6,7 @@
 #include <cmath>
 #include <string>
 
+#include "support/design_touch.h"
 #include "Logic/conv.h"
 #include "Main.h"
 #include "Uni_core/Game_core/Assets.h"
@@ -46,21 +47,12 @@ class Toolkit_env : public ::testing::Test {
     pf::tweens().clear();
   }
 
-  // Device pixels of a design point of the canvas (its corner is (x800, 0)).
-  static float dev_x(double X) { return static_cast<float>(Main::x800 + X / Main::scale); }
-  static float dev_y(double Y) { return static_cast<float>(Y / Main::scale); }
-
-  void touch(pf::TouchPhase ph, double X, double Y) { stage.touch(ph, dev_x(X), dev_y(Y)); }
-  void tap(double X, double Y) {
-    touch(pf::TouchPhase::Begin, X, Y);
-    touch(pf::TouchPhase::End, X, Y);
-  }
-  // A touch from one design point to another, in steps of a few pixels.
+  static float dev_x(double X) { return design_touch::dev_x(X); }
+  static float dev_y(double Y) { return design_touch::dev_y(Y); }
+  void touch(pf::TouchPhase ph, double X, double Y) { design_touch::touch(stage, ph, X, Y); }
+  void tap(double X, double Y) { design_touch::tap(stage, X, Y); }
   void drag(double X1, double Y1, double X2, double Y2, int steps = 8) {
-    touch(pf::TouchPhase::Begin, X1, Y1);
-    for (int i = 1; i <= steps; ++i)
-      touch(pf::TouchPhase::Move, X1 + (X2 - X1) * i / steps, Y1 + (Y2 - Y1) * i / steps);
-    touch(pf::TouchPhase::End, X2, Y2);
+    design_touch::drag(stage, X1, Y1, X2, Y2, steps);
   }
 
   template <class T, class... Args>
