@@ -2,18 +2,16 @@
 // offline pass for 48 hours away.
 #include <benchmark/benchmark.h>
 
+#include "Logic/Analytics.h"
 #include "Logic/Lbuilding.h"
 #include "Logic/Lcity.h"
-#include "Logic/Lcompany.h"
 #include "Logic/Lidle.h"
-#include "Logic/Llab.h"
-#include "Logic/Lmain_scene.h"
 #include "Logic/Lworkers.h"
-#include "Logic/Random.h"
+#include "Logic/Scene_hooks.h"
 #include "Logic/economy_tick.h"
 #include "Main.h"
-#include "Translater.h"
 #include "main_param.h"
+#include "support/fresh_game.h"
 
 namespace {
 
@@ -21,24 +19,10 @@ constexpr double start_clock = 1.7e12;
 
 // A fresh game with every builder hired and every type open.
 void late_game() {
-  rnd::seed(1);
-  main_param::reset_to_fresh();
-  Translater::Initialization();
-  Translater::to_us();
-  Lbuilding::reset_to_fresh();
-  Lcity::reset_to_fresh();
-  Lcompany::reset_to_fresh();
-  Lworkers::reset_to_fresh();
-  Llab::reset_to_fresh();
-  Lidle::reset_to_fresh();
-  Lmain_scene::reset_to_fresh();
-  main_scene_statics::reset_to_fresh();
-  Lbuilding::init();
-  Lcity::init();
-  Lcompany::init();
-  Lworkers::init();
-  Llab::init();
-  Lidle::init();
+  fresh_game(1);
+  // Measure the model alone: no recorder of scene calls or events.
+  scene_hooks::install(nullptr);
+  analytics::set_sink(nullptr);
   for (auto& b : Lbuilding::building_array) b.open = 1;
   for (auto& w : Lworkers::workers_array) w.open = 1;
   Lworkers::count_open_worker();
