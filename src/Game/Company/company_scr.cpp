@@ -90,11 +90,12 @@ void company_scr::layout() {
        .into = &price_new_build},
       {.name = "new_build_stars", .x = 430, .y = 395, .w = 28, .h = 28, .picture = "stars",
        .into = &new_build_stars},
-      {.name = "dark_down", .x = 150, .y = 204, .w = 500, .h = 70, .fill = 0, .fill_alpha = 0,
+      // A dark strip under the hint, so it reads as a callout over the dimmed rows.
+      {.name = "dark_down", .x = 210, .y = 207, .w = 380, .h = 62, .fill = 0, .fill_alpha = 150,
        .border_width = 0,
        .text = Text_spec{.s = T("Нажмите кнопку \nи откройте новое здание"), .size = 24,
                          .color = white},
-       .text_only = true, .into = &dark_down},
+       .into = &dark_down},
   });
 }
 
