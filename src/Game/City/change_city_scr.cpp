@@ -151,7 +151,7 @@ void agree_scr_spend_real::layout() {
        .text = Text_spec{.s = T("Подтвердите трату"), .size = 16}},
       {.name = "price_bg", .x = 314, .y = 214, .w = 173, .h = 92,
        .picture = "energy_and_workers_bg",
-       .text = Text_spec{.s = T("650"), .size = 24, .halign = 2, .mr = 72}},
+       .text = Text_spec{.s = T("650"), .size = 24, .halign = 2, .mr = 80}},
       {.name = "price_money", .x = 410, .y = 248, .w = 35, .h = 23, .picture = "money"},
       {.name = "confirm", .x = 322, .y = 326, .w = 155, .h = 41, .picture = "but_3",
        .text = Text_spec{.s = T("Подтверждаю"), .size = 14, .color = white},
