@@ -151,3 +151,20 @@ class Game_env : public ::testing::Test {
   // The object a tap at a design point lands on.
   pf::DisplayObject* hit(double X, double Y) { return stage.hit_test(dev_x(X), dev_y(Y)); }
 };
+
+// A screen size for tests run at several sizes, named "WxH".
+struct Screen_size {
+  int w, h;
+};
+inline std::string screen_size_name(const ::testing::TestParamInfo<Screen_size>& p) {
+  return std::to_string(p.param.w) + "x" + std::to_string(p.param.h);
+}
+
+// A Game_env on the screen size of the test's parameter.
+class Sized_game_env : public Game_env, public ::testing::WithParamInterface<Screen_size> {
+ protected:
+  Sized_game_env() {
+    screen_w = GetParam().w;
+    screen_h = GetParam().h;
+  }
+};

@@ -17,16 +17,8 @@ int brightness(uint32_t argb) {
   return int((argb >> 16) & 0xFF) + int((argb >> 8) & 0xFF) + int(argb & 0xFF);
 }
 
-struct Screen {
-  int w, h;
-};
-
-class Dimming_stage : public Game_env, public ::testing::WithParamInterface<Screen> {
+class Dimming_stage : public Sized_game_env {
  protected:
-  Dimming_stage() {
-    screen_w = GetParam().w;
-    screen_h = GetParam().h;
-  }
   // The device rectangle a widget's box covers.
   static void expect_covers_screen(const Uni_griditem& it) {
     ASSERT_NE(it.box, nullptr);
@@ -68,12 +60,10 @@ TEST_P(Dimming_stage, TutorialOverlayCoversTheScreenOnEveryRedraw) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, Dimming_stage,
-                         ::testing::Values(Screen{800, 480}, Screen{1920, 1080}, Screen{2400, 1080},
-                                           Screen{960, 640}, Screen{1024, 768},
-                                           Screen{1280, 1024}),
-                         [](const auto& p) {
-                           return std::to_string(p.param.w) + "x" + std::to_string(p.param.h);
-                         });
+                         ::testing::Values(Screen_size{800, 480}, Screen_size{1920, 1080},
+                                           Screen_size{2400, 1080}, Screen_size{960, 640},
+                                           Screen_size{1024, 768}, Screen_size{1280, 1024}),
+                         screen_size_name);
 
 // Drawn as the program draws it: the strips beside the canvas darken with the canvas.
 class Dimming_stage_pixels : public Game_env {

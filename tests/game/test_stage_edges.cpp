@@ -16,17 +16,7 @@ int distance(uint32_t a, uint32_t b) {
   return d;
 }
 
-struct Screen {
-  int w, h;
-};
-
-class Stage_edges : public Game_env, public ::testing::WithParamInterface<Screen> {
- protected:
-  Stage_edges() {
-    screen_w = GetParam().w;
-    screen_h = GetParam().h;
-  }
-};
+class Stage_edges : public Sized_game_env {};
 
 TEST_P(Stage_edges, SidesContinueTheBackdrop) {
   only_png_files::set_dir(BV_BINARY_DIR "/assets");
@@ -60,9 +50,8 @@ TEST_P(Stage_edges, SidesContinueTheBackdrop) {
   Game_main::_main_scene = nullptr;
 }
 
-INSTANTIATE_TEST_SUITE_P(Wide, Stage_edges, ::testing::Values(Screen{1920, 1080}, Screen{2400, 1080}),
-                         [](const auto& p) {
-                           return std::to_string(p.param.w) + "x" + std::to_string(p.param.h);
-                         });
+INSTANTIATE_TEST_SUITE_P(Wide, Stage_edges,
+                         ::testing::Values(Screen_size{1920, 1080}, Screen_size{2400, 1080}),
+                         screen_size_name);
 
 }  // namespace
