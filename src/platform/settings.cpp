@@ -5,6 +5,7 @@
 #include <CLI/CLI.hpp>
 #include <cctype>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <system_error>
 
@@ -66,6 +67,16 @@ Settings::Settings() : analytics_key(default_analytics_key()), billing_key(defau
 
 ParseOutcome parse_command_line(int argc, const char* const* argv, Settings& s,
                                 std::string& message) {
+  // No option needs more (a path stops at 4096 bytes), and the parser's errors
+  // echo the argument whole.
+  constexpr std::size_t max_argument = 4096;
+  for (int i = 1; i < argc; ++i)
+    if (std::strlen(argv[i]) > max_argument) {
+      message = "argument " + std::to_string(i) + " is longer than " +
+                std::to_string(max_argument) + " bytes";
+      return ParseOutcome::error;
+    }
+
   CLI::App app{"Brickvale, an idle city-building game."};
   std::string size, adverts = "local", billing = "local", analytics = "local";
   app.add_option("--size", size, "Window size in pixels, WxH (default 1280x720)");

@@ -280,6 +280,16 @@ TEST(Settings, CommandLine) {
     EXPECT_EQ(msg, "--size: expected WxH from 1x1 to 7680x4320, got \"8192x8192\"");
     EXPECT_EQ(parse_args({"--size", std::string(100000, '9')}, s, msg), ParseOutcome::error);
     EXPECT_LT(msg.size(), 120u);
+    // Any argument past 4096 bytes is refused before the parser echoes it.
+    for (const std::vector<std::string>& args :
+         {std::vector<std::string>{"--adverts=" + std::string(100000, 'x')},
+          {"--" + std::string(100000, 'x')},
+          {"--data-dir", "/tmp/" + std::string(5000, 'x')}}) {
+      EXPECT_EQ(parse_args(args, s, msg), ParseOutcome::error);
+      EXPECT_EQ(msg, "argument " + std::to_string(args.size()) + " is longer than 4096 bytes");
+    }
+    ASSERT_EQ(parse_args({"--data-dir", "/tmp/" + std::string(4091, 'x')}, s, msg), ParseOutcome::run)
+        << msg;
   }
   Settings s;
   std::string msg;
