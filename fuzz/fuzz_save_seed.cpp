@@ -1,17 +1,58 @@
-// Writes a whole save of the fuzz baseline game into DIR, as the fuzzer's seed.
+// Writes the seed set into DIR: a whole save of the fuzz baseline game, and a
+// few damaged forms of it that take the loader down its other roads.
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
+#include <limits>
 
 #include "Uni_core/save_load/game_save.h"
 #include "fuzz_model.h"
 #include "platform/object_file.h"
+
+namespace {
+
+bool write_bytes(const std::filesystem::path& p, const std::vector<uint8_t>& bytes) {
+  std::ofstream f(p, std::ios::binary | std::ios::trunc);
+  f.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+  return bool(f);
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
   if (argc != 2) {
     std::fprintf(stderr, "usage: %s DIR\n", argv[0]);
     return 2;
   }
-  std::filesystem::create_directories(argv[1]);
+  const std::filesystem::path dir = argv[1];
+  std::filesystem::create_directories(dir);
   fuzz_model::baseline();
-  return pf::ObjectFile(argv[1], "seed_save.bin").write(game_save::build()) ? 0 : 1;
+  const nlohmann::json save = game_save::build();
+  bool ok = pf::ObjectFile(dir, "seed_save.bin").write(save);
+
+  // Cut short, as by a full disk: the file is refused whole.
+  std::vector<uint8_t> bytes = nlohmann::json::to_cbor(save);
+  bytes.resize(bytes.size() / 2);
+  ok = write_bytes(dir / "seed_cut.bin", bytes) && ok;
+
+  // A few keys only: everything else keeps the game's value.
+  nlohmann::json few = nlohmann::json::object();
+  for (const char* k : {"have_save", "main_param_total_money", "Lcity_count_of_people",
+                        "Lbuilding_building_array"})
+    if (save.contains(k)) few[k] = save[k];
+  ok = pf::ObjectFile(dir, "seed_few_keys.bin").write(few) && ok;
+
+  // Values of the wrong kind, or out of every range.
+  nlohmann::json odd = save;
+  odd["main_param_total_money"] = "lots";
+  odd["Lcity_count_of_people"] = std::numeric_limits<double>::quiet_NaN();
+  odd["Lcompany_you_have_stars"] = -std::numeric_limits<double>::infinity();
+  odd["Lcompany_level_company"] = -5;
+  odd["Lworkers_office_tech_level_array"] = nlohmann::json::array({-1, "x", nullptr});
+  odd["Lbuilding_building_array"] = nlohmann::json::object({{"level", -3}});
+  ok = pf::ObjectFile(dir, "seed_odd_values.bin").write(odd) && ok;
+
+  // Not a record at all.
+  ok = pf::ObjectFile(dir, "seed_not_a_record.bin").write(nlohmann::json::array({1, "two", 3.5})) && ok;
+  return ok ? 0 : 1;
 }

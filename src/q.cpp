@@ -67,6 +67,16 @@ std::string q::get_string_many(double x) {
   return buf;
 }
 
+std::string q::get_text_decimals(double x) {
+  if (!std::isfinite(x)) return "0";
+  // From here on a double has no fraction left, and fixed() would not fit.
+  if (std::fabs(x) >= 1e15) return conv::num_text(x);
+  std::string s = fixed(x, 2);
+  while (s.back() == '0') s.pop_back();
+  if (s.back() == '.') s.pop_back();
+  return s == "-0" ? "0" : s;
+}
+
 std::string q::get_text_time(double ms) {
   if (!std::isfinite(ms) || ms < 0) return "00:00:00";
   std::string out = ms < 3600000 ? "00" : two_digits(std::floor(ms / 3600000));

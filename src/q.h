@@ -19,6 +19,11 @@ struct q {
   // "100B", "1.00e+12". Negative, NaN and infinite values show "0".
   static std::string get_string_many(double x);
 
+  // A real with at most two decimals, rounded (a half going up), trailing
+  // zeros dropped: "0.35", "1.5", "1", "0.05", "-2.25". NaN and infinite
+  // values show "0".
+  static std::string get_text_decimals(double x);
+
   // A duration in ms as "HH:MM:SS" (hours at least two digits, cut, never
   // rounded). Negative and non-finite durations show "00:00:00".
   static std::string get_text_time(double ms);

@@ -58,7 +58,7 @@ void idle_bonus_ads::work_out(double share) {
 void idle_bonus_ads::pay_out() {
   Lcity::count_of_people += bonus1;
   main_param::total_money += bonus2;
-  Lcompany::add_stars(conv::to_int(bonus3));
+  Lcompany::add_stars(conv::to_int_sat(bonus3));
   Lidle::show_idle_scr = 0;
 
   more_idle_bonus& result = *main_scene::s_more_idle_bonus;

@@ -94,7 +94,7 @@ void idle_scr::pay_one(int which, double amount) {
   }
   if (which == 1) Lcity::count_of_people += amount;
   if (which == 2) main_param::total_money += amount;
-  if (which == 3) Lcompany::add_stars(conv::to_int(amount));
+  if (which == 3) Lcompany::add_stars(conv::to_int_sat(amount));
   Lidle::show_idle_scr = 0;
 
   more_idle_bonus& result = *main_scene::s_more_idle_bonus;

@@ -60,8 +60,8 @@ class Main_scene_hooks : public Scene_hooks {
   void money_label(double money_of_one) override {
     scene_.zone_get_moneyclick_zone_function("+" + q::get_string_many(money_of_one), "coin", 0, 0);
   }
-  void lab_label(const std::string& text, const std::string& picture, int w, int h) override {
-    Lab_scr::sciense_label(text, picture, w, h);
+  void lab_label(double gain, const std::string& picture, int w, int h) override {
+    Lab_scr::sciense_label("+" + q::get_text_decimals(gain), picture, w, h);
   }
   void new_house_open_show() override { main_scene::s_company_scr->New_house_open_show(); }
   void new_build_close() override {

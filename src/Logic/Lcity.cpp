@@ -48,7 +48,8 @@ int32_t Lcity::bonus_city(int32_t) {
   double v = std::log(count_of_people + 10) - 2.3;
   v = v * v;
   v = v * (1 + 0.01 * Lworkers::office_bonus_4);
-  return conv::to_int(conv::round_half_up(v));
+  // The percentage of the moving bonus: wrapped, a big PR bonus would turn it negative.
+  return conv::to_int_sat(conv::round_half_up(v));
 }
 
 std::string Lcity::bonus_show(int32_t) { return conv::num_text(bonus_city()) + "%"; }
@@ -56,7 +57,8 @@ std::string Lcity::bonus_show(int32_t) { return conv::num_text(bonus_city()) + "
 int32_t Lcity::bonus_stars_for_reset(int32_t) {
   const double v =
       stars_in_this_reset * (0.01 * bonus_city()) * (1 + 0.01 * Lworkers::office_bonus_1);
-  return conv::to_int(conv::round_half_up(v));
+  // Paid as stars: a big city must not wrap it into a loss.
+  return conv::to_int_sat(conv::round_half_up(v));
 }
 
 bool Lcity::button_change_city_vision(int32_t) { return count_of_people > 100000; }

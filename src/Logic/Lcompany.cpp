@@ -56,7 +56,7 @@ void Lcompany::add_exp(double x) {
     analytics::log("level", {{"nomer", level_company}});
     main_param::once_event(main_param::flury_first_level, "flury_first_level");
     double stars = (level_company + 3.0) * (1 + 0.01 * Lworkers::office_bonus_1);
-    add_stars(conv::to_int(conv::round_half_up(stars)));
+    add_stars(conv::to_int_sat(conv::round_half_up(stars)));
   }
 }
 

@@ -3,7 +3,6 @@
 #include "Logic/Lbuilding.h"
 #include "Logic/Lworkers.h"
 #include "Logic/Scene_hooks.h"
-#include "Logic/conv.h"
 
 void Llab::init() {}
 
@@ -12,7 +11,7 @@ void Llab::ef() {
   if (tick2 <= 1) return;
   const double v = Lworkers::office_bonus_5 * 0.01;
   points_lab += v;
-  scene_hooks::get().lab_label("+" + conv::num_text(v), "science_point", 30, 34);
+  scene_hooks::get().lab_label(v, "science_point", 30, 34);
   tick2 = 0;
 }
 

@@ -18,8 +18,10 @@ class Scene_hooks {
   // type: "+" and the money formatted for display, picture "coin", no random
   // sideways offset. The scene formats it (formatting lives above the model).
   virtual void money_label(double money_of_one) {}
-  // The lab research tab's floating label (works while the tab is hidden).
-  virtual void lab_label(const std::string& text, const std::string& picture, int w, int h) {}
+  // The lab research tab's floating label for a gain of science points: "+"
+  // and the gain formatted for display, formatted by the scene as the money
+  // label is (works while the tab is hidden).
+  virtual void lab_label(double gain, const std::string& picture, int w, int h) {}
   // company_scr.New_house_open_show: the new-building notice.
   virtual void new_house_open_show() {}
   // company_scr.s_new_build.f_close_it: closes the new-building window (with its redraw).

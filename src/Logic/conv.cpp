@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <limits>
 #include <string>
 
 namespace conv {
@@ -14,6 +15,13 @@ int32_t to_int(double v) {
   if (m < 0) m += 4294967296.0;
   auto u = static_cast<uint32_t>(m);
   return static_cast<int32_t>(u);
+}
+
+int32_t to_int_sat(double v) {
+  if (std::isnan(v)) return 0;
+  if (v >= 2147483647.0) return std::numeric_limits<int32_t>::max();
+  if (v <= -2147483648.0) return std::numeric_limits<int32_t>::min();
+  return static_cast<int32_t>(std::trunc(v));
 }
 
 double round_half_up(double v) {

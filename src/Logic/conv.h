@@ -9,6 +9,11 @@ namespace conv {
 // wraps at 32 bits, and NaN or an infinity becomes 0.
 int32_t to_int(double v);
 
+// The same for an amount paid to the player (stars): beyond the 32-bit range
+// it stops at the nearest end instead of wrapping, so a huge payment never
+// turns into a loss. NaN becomes 0.
+int32_t to_int_sat(double v);
+
 // Round to the nearest whole number, a half going toward positive infinity
 // (2.5 -> 3, -2.5 -> -2). Exact for every double.
 double round_half_up(double v);

@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "platform/renderer.h"
+#include "platform/utf8.h"
 
 namespace pf {
 namespace {
@@ -41,6 +42,24 @@ bool whole(const std::string& t, long long max, long long& v) {
   return ec == std::errc() && p == t.data() + t.size() && v >= 0 && v <= max;
 }
 
+// One line without its '\n', read no further than max bytes: false at the end
+// of the input, true with too_long set when the line goes on past max.
+bool read_line(std::istream& in, std::string& out, std::size_t max, bool& too_long) {
+  out.clear();
+  too_long = false;
+  bool any = false;
+  for (int c; (c = in.get()) != std::char_traits<char>::eof();) {
+    any = true;
+    if (c == '\n') return true;
+    if (out.size() == max) {
+      too_long = true;
+      return true;
+    }
+    out.push_back(char(c));
+  }
+  return any;
+}
+
 bool ends_with_png(const std::string& p) {
   if (p.size() < 5) return false;
   std::string tail = p.substr(p.size() - 4);
@@ -59,8 +78,10 @@ bool parse_script(std::istream& in, const std::string& name, Script& out, std::s
     error = name + ":" + std::to_string(line) + ": " + what;
     return false;
   };
-  while (std::getline(in, raw)) {
+  bool too_long = false;
+  while (read_line(in, raw, max_script_line, too_long)) {
     ++line;
+    if (too_long) return fail("the line is longer than " + std::to_string(max_script_line) + " bytes");
     std::string text = raw;
     if (const auto hash = text.find('#'); hash != std::string::npos) text.erase(hash);
     text = trim(text);
@@ -77,20 +98,20 @@ bool parse_script(std::istream& in, const std::string& name, Script& out, std::s
       if (!args(1, "frames N")) return false;
       st.kind = ScriptStep::Kind::frames;
       if (!whole(w[1], 100000000, st.count))
-        return fail("frames: N must be a whole number from 0 to 100000000, got \"" + w[1] + "\"");
+        return fail("frames: N must be a whole number from 0 to 100000000, got " + utf8::quote(w[1]));
     } else if (cmd == "tap" || cmd == "drag") {
       const bool tap = cmd == "tap";
       if (!args(tap ? 2 : 4, tap ? "tap X Y" : "drag X1 Y1 X2 Y2")) return false;
       st.kind = tap ? ScriptStep::Kind::tap : ScriptStep::Kind::drag;
       for (std::size_t i = 1; i < w.size(); ++i)
         if (!number(w[i], st.a[i - 1]))
-          return fail(cmd + ": \"" + w[i] + "\" is not a coordinate in design pixels");
+          return fail(cmd + ": " + utf8::quote(w[i]) + " is not a coordinate in design pixels");
     } else if (cmd == "clock") {
       if (!args(1, "clock +MS")) return false;
       st.kind = ScriptStep::Kind::clock;
       long long ms = 0;
       if (w[1].size() < 2 || w[1][0] != '+' || !whole(w[1].substr(1), 10000000000000LL, ms))
-        return fail("clock: expected +MS, a whole number of milliseconds, got \"" + w[1] + "\"");
+        return fail("clock: expected +MS, a whole number of milliseconds, got " + utf8::quote(w[1]));
       st.a[0] = double(ms);
     } else if (cmd == "deactivate" || cmd == "activate" || cmd == "quit") {
       if (w.size() != 1) return fail(cmd + " takes no arguments");
@@ -103,8 +124,8 @@ bool parse_script(std::istream& in, const std::string& name, Script& out, std::s
       if (st.path.empty()) return fail("expected \"screenshot PATH.png\"");
       if (!ends_with_png(st.path)) return fail("screenshot: the file name must end in .png");
     } else {
-      return fail("unknown command \"" + cmd +
-                  "\" (frames, tap, drag, clock, deactivate, activate, screenshot, quit)");
+      return fail("unknown command " + utf8::quote(cmd) +
+                  " (frames, tap, drag, clock, deactivate, activate, screenshot, quit)");
     }
     out.steps.push_back(std::move(st));
   }

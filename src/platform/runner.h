@@ -10,6 +10,7 @@
 //   screenshot PATH.png the stage as last drawn, as PNG
 //   quit
 // Blank lines and text after '#' are ignored.
+#include <cstddef>
 #include <istream>
 #include <memory>
 #include <string>
@@ -37,8 +38,12 @@ struct Script {
   std::vector<ScriptStep> steps;
 };
 
+// Longer lines are refused: no script needs them.
+constexpr std::size_t max_script_line = 4096;
+
 // Reads every line first, so a bad line stops the run before it starts. On a
-// bad line returns false with error "NAME:LINE: what is wrong".
+// bad line returns false with error "NAME:LINE: what is wrong"; the error
+// quotes at most the first 40 characters of what it names.
 bool parse_script(std::istream& in, const std::string& name, Script& out, std::string& error);
 bool load_script(const std::string& path, Script& out, std::string& error);
 

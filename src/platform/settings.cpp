@@ -5,8 +5,11 @@
 #include <CLI/CLI.hpp>
 #include <cctype>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <system_error>
+
+#include "platform/utf8.h"
 
 namespace pf {
 namespace {
@@ -26,7 +29,7 @@ bool is_mail_char(unsigned char c) {
 }
 bool is_lang_char(unsigned char c) { return std::isalnum(c) || c == '-' || c == '_'; }
 
-// "WxH" with each side 1 to 16384.
+// "WxH" from 1x1 to max_width x max_height.
 bool parse_size(const std::string& v, int& w, int& h) {
   const auto x = v.find_first_of("xX");
   if (x == std::string::npos || x == 0 || x + 1 >= v.size() || x > 5 || v.size() - x - 1 > 5)
@@ -36,7 +39,7 @@ bool parse_size(const std::string& v, int& w, int& h) {
       !all_of(b, [](unsigned char c) { return std::isdigit(c) != 0; }))
     return false;
   const int pw = std::stoi(a), ph = std::stoi(b);
-  if (pw < 1 || ph < 1 || pw > 16384 || ph > 16384) return false;
+  if (pw < 1 || ph < 1 || pw > max_width || ph > max_height) return false;
   w = pw;
   h = ph;
   return true;
@@ -64,6 +67,16 @@ Settings::Settings() : analytics_key(default_analytics_key()), billing_key(defau
 
 ParseOutcome parse_command_line(int argc, const char* const* argv, Settings& s,
                                 std::string& message) {
+  // No option needs more (a path stops at 4096 bytes), and the parser's errors
+  // echo the argument whole.
+  constexpr std::size_t max_argument = 4096;
+  for (int i = 1; i < argc; ++i)
+    if (std::strlen(argv[i]) > max_argument) {
+      message = "argument " + std::to_string(i) + " is longer than " +
+                std::to_string(max_argument) + " bytes";
+      return ParseOutcome::error;
+    }
+
   CLI::App app{"Brickvale, an idle city-building game."};
   std::string size, adverts = "local", billing = "local", analytics = "local";
   app.add_option("--size", size, "Window size in pixels, WxH (default 1280x720)");
@@ -96,7 +109,8 @@ ParseOutcome parse_command_line(int argc, const char* const* argv, Settings& s,
   }
 
   if (!size.empty() && !parse_size(size, s.width, s.height)) {
-    message = "--size: expected WxH with each side from 1 to 16384, got \"" + size + "\"";
+    message = "--size: expected WxH from 1x1 to " + std::to_string(max_width) + "x" +
+              std::to_string(max_height) + ", got " + utf8::quote(size);
     return ParseOutcome::error;
   }
   s.adverts = adverts != "none";

@@ -5,6 +5,10 @@
 
 namespace pf {
 
+// The largest --size, 8K UHD: no display is bigger, and the stage costs about
+// 40 bytes a pixel, so larger sizes only cost gigabytes and start-up time.
+constexpr int max_width = 7680, max_height = 4320;
+
 struct Settings {
   int width = 1280, height = 720;  // --size WxH
   bool fullscreen = false;

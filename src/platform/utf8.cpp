@@ -61,4 +61,21 @@ std::string sanitize(std::string_view s) {
   return out;
 }
 
+std::string quote(std::string_view s, std::size_t max_chars) {
+  std::string out = "\"";
+  std::size_t chars = 0, i = 0;
+  for (; i < s.size() && chars < max_chars;) {
+    const std::size_t len = char_at(s, i);
+    if (len == 0) {
+      ++i;
+      continue;
+    }
+    out.append(s.substr(i, len));
+    i += len;
+    ++chars;
+  }
+  if (i < s.size()) out += "...";
+  return out + "\"";
+}
+
 }  // namespace pf::utf8

@@ -21,4 +21,8 @@ bool is_valid(std::string_view s,
 // s with every byte that starts no well-formed character dropped; the rest kept.
 std::string sanitize(std::string_view s);
 
+// Outside input for a message: the first max_chars characters of s (bytes that
+// form none dropped) in double quotes, with "..." inside them when s is longer.
+std::string quote(std::string_view s, std::size_t max_chars = 40);
+
 }  // namespace pf::utf8

@@ -367,6 +367,19 @@ TEST_F(Move_test, MovingResetsTheCityAndPaysTheBonusOnce) {
   EXPECT_EQ(text_of(*move().bonus_stars), "0");
 }
 
+TEST_F(Move_test, AHugeCityShowsAndPaysTheLargestBonusInsteadOfALoss) {
+  // 1e100 people and 5e6 stars earned here: about 2.6e9 stars, past a 32-bit int.
+  Lcity::count_of_people = 1e100;
+  Lcity::stars_in_this_reset = 5e6;
+  Lcompany::you_have_stars = 100;
+  open_move();
+  EXPECT_EQ(text_of(*move().bonus_stars), "2.15B");
+  tap_on(*move().button_change_city);
+  tap_on(move_confirm(), "yes");
+  EXPECT_DOUBLE_EQ(Lcompany::you_have_stars, 100.0 + 2147483647);
+  EXPECT_DOUBLE_EQ(Lcity::count_of_people, 10);
+}
+
 TEST_F(Move_test, ConfirmationsCloseWithoutActing) {
   Lcity::count_of_people = 200000;
   open_move();

@@ -221,6 +221,29 @@ TEST_F(Lab_test, EverySecondTickALabelRisesFromThePointsBox) {
   EXPECT_EQ(pool.nomer_of_array_10, 1);
 }
 
+TEST_F(Lab_test, LabelShowsTheGainWithAtMostTwoDecimals) {
+  struct Case {
+    int bonus;
+    const char* label;
+  };
+  const Case cases[] = {{0, "+0"}, {5, "+0.05"}, {150, "+1.5"}, {100, "+1"}, {35, "+0.35"},
+                        {34, "+0.34"}, {57, "+0.57"}, {110, "+1.1"}};
+  open_lab();
+  tap_on(lab(), "object_nomer155x40__6");
+  Uni_float_labels& pool = *research().sciense_move;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.bonus);
+    Llab::points_lab = 0;
+    Lworkers::office_bonus_5 = c.bonus;
+    const int32_t at = pool.nomer_of_array_10;
+    Llab::ef();
+    Llab::ef();
+    EXPECT_EQ(pool.array_10_text[size_t(at)]->text->text, c.label);
+    // The points keep the whole gain; only its label is rounded.
+    EXPECT_EQ(Llab::points_lab, c.bonus * 0.01);
+  }
+}
+
 TEST_F(Lab_test, DraggingTheEmptyResearchListMovesNothing) {
   open_lab();
   tap_on(lab(), "object_nomer155x40__6");

@@ -11,6 +11,7 @@
 #include "Logic/Lcity.h"
 #include "Logic/Lcompany.h"
 #include "Logic/Llab.h"
+#include "Logic/Lworkers.h"
 #include "general_windows_env.h"
 #include "window_shots.h"
 
@@ -106,7 +107,11 @@ TEST_P(Citylab_shots, EveryWindowDrawsWithItsArtwork) {
   shoot("spec_lab_scr", *Lab_scr::s_spec_lab_scr, [&] {
     scene->s_Lab_scr_show(1);
     main_scene::s_Lab_scr->f_object_nomer155x40__6_click();
-    Lab_scr::sciense_label("+0.05", "science_point", 30, 34);
+    // A scientists' bonus of 35: 0.35000000000000003 points a gain.
+    Lworkers::office_bonus_5 = 35;
+    Llab::ef();
+    Llab::ef();
+    Llab::points_lab = 12.34;
   }, 400);
   EXPECT_TRUE(Assets::missing().empty()) << *Assets::missing().begin();
 }

@@ -44,6 +44,7 @@ TEST_F(Offline_windows_test, TenPercentButtonsShowAndPayWhatTheGainsGive) {
       {"money below ten pays nothing", 3, 5, 0, 2, "5", "0", 0},
       {"fifteen stars pay one", 3, 50, 15, 3, "15", "1", 1},
       {"large counts in short form", 1234, 50, 0, 1, "1.23K", "124", 124},
+      {"stars past a 32-bit int pay the most", 3, 50, 3e10, 3, "30B", "3B", 2147483647},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -171,6 +172,7 @@ TEST_F(Offline_windows_test, AdvertOfferPaysFifteenPercentRoundedDownWhenWatched
       {0, 100, 6, 1, 15, 0},
       {180, 180, 7, 28, 27, 1},
       {1000, 99.9, 20, 151, 14, 3},
+      {0, 100, 3e10, 1, 15, 2147483647},  // 4.5e9 stars stop at the top of an int
   };
   ads.ready = true;
   for (const Case& c : cases) {
@@ -191,7 +193,7 @@ TEST_F(Offline_windows_test, AdvertOfferPaysFifteenPercentRoundedDownWhenWatched
     EXPECT_EQ(result_lines()[0], q::get_string_many(c.paid_people));
     tap(result().item("close"));
   }
-  EXPECT_EQ(events("ads_idle_bonus"), 3);
+  EXPECT_EQ(events("ads_idle_bonus"), 4);
 }
 
 TEST_F(Offline_windows_test, AdvertThatIsDeclinedOrMissingLeavesTheOffer) {

@@ -103,6 +103,36 @@ TEST_F(Economy, MovingBonus) {
   EXPECT_EQ(Ci::bonus_stars_for_reset(), 0);
 }
 
+TEST_F(Economy, MovingBonusOfAHugeCityStopsAtTheTopInsteadOfWrapping) {
+  // 1e100 people: a city bonus of 51965%, so 5e6 stars earned here are worth
+  // about 2.6e9, past the top of a 32-bit int.
+  struct Case { double stars, director, pr; int32_t bonus; };
+  const Case cases[] = {
+      {5e6, 0, 0, 2147483647},
+      {5e6, 2000000000, 0, 2147483647},
+      {1e300, 0, 0, 2147483647},
+      {5e6, 0, 2000000000, 2147483647},  // the city bonus itself past the top
+      {4000, 0, 0, 2078600},             // below the top: exact as before
+  };
+  for (auto c : cases) {
+    for (bool move : {true, false}) {
+      SCOPED_TRACE(testing::Message() << c.stars << " " << c.director << " " << c.pr << " " << move);
+      fresh_game();
+      Ci::count_of_people = 1e100;
+      Ci::stars_in_this_reset = c.stars;
+      Lworkers::office_bonus_1 = int32_t(c.director);
+      Lworkers::office_bonus_4 = int32_t(c.pr);
+      EXPECT_GT(Ci::bonus_city(), 0);
+      EXPECT_EQ(Ci::bonus_stars_for_reset(), c.bonus);
+      Lcompany::you_have_stars = 100;
+      main_param::real_money_coin = 650;
+      if (move) Ci::reset(); else Ci::not_reset();
+      EXPECT_EQ(Lcompany::you_have_stars, 100.0 + c.bonus);
+      EXPECT_EQ(Ci::stars_in_this_reset, 0);
+    }
+  }
+}
+
 TEST_F(Economy, MoveButtonFromAboveOneHundredThousand) {
   struct Case { double people; bool button; };
   const Case cases[] = {{100000, false}, {100000.5, true}, {10, false}, {std::nan(""), false}};

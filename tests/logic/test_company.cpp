@@ -62,6 +62,15 @@ TEST_F(Economy, StarsPerLevelWithDirectors) {
   }
 }
 
+TEST_F(Economy, StarsOfAHugeLevelStopAtTheTopInsteadOfWrapping) {
+  C::level_company = 1000;
+  Lworkers::office_bonus_1 = 2000000000;  // (1003 x 2e7) stars for the next level
+  C::add_exp(C::get_need_exp());
+  EXPECT_EQ(C::level_company, 1001);
+  EXPECT_EQ(C::you_have_stars, 9.0 + 2147483647);
+  EXPECT_EQ(Lcity::stars_in_this_reset, 2147483647);
+}
+
 TEST_F(Economy, AddStarsTakesWholeStarsAndFeedsTheMovingBase) {
   C::add_stars(conv::to_int(7.9));
   EXPECT_EQ(C::you_have_stars, 16);

@@ -13,6 +13,16 @@ TEST(Conv, ToIntTruncatesWrapsAndZeroesNonFinite) {
   for (auto c : cases) EXPECT_EQ(conv::to_int(c.in), c.out) << c.in;
 }
 
+TEST(Conv, ToIntSatStopsAtTheEndsInsteadOfWrapping) {
+  const double inf = std::numeric_limits<double>::infinity();
+  const int32_t top = std::numeric_limits<int32_t>::max(), bottom = std::numeric_limits<int32_t>::min();
+  struct Case { double in; int32_t out; } cases[] = {
+      {2.9, 2}, {-2.9, -2}, {0.0, 0}, {2147483646.9, 2147483646}, {2147483647.0, top},
+      {2147483648.0, top}, {2598250000.0, top}, {1e100, top}, {inf, top}, {-2147483648.0, bottom},
+      {-2147483648.9, bottom}, {-1e300, bottom}, {-inf, bottom}, {std::nan(""), 0}};
+  for (auto c : cases) EXPECT_EQ(conv::to_int_sat(c.in), c.out) << c.in;
+}
+
 TEST(Conv, RoundHalfUp) {
   struct Case { double in, out; } cases[] = {
       {2.5, 3}, {-2.5, -2}, {2.4999999999999996, 2}, {0.49999999999999994, 0}, {-0.5, 0},

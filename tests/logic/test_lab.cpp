@@ -1,8 +1,8 @@
 #include "economy_fixture.h"
 
 TEST_F(Economy, ScienceEverySecondTick) {
-  struct Case { int bonus; const char* label; double per_gain; };
-  const Case cases[] = {{0, "+0", 0}, {5, "+0.05", 0.05}, {150, "+1.5", 1.5}, {100, "+1", 1}};
+  struct Case { int bonus; double per_gain; };
+  const Case cases[] = {{0, 0}, {5, 0.05}, {150, 1.5}, {100, 1}, {35, 0.35}};
   for (auto c : cases) {
     fresh_game();
     Lworkers::office_bonus_5 = c.bonus;
@@ -13,7 +13,7 @@ TEST_F(Economy, ScienceEverySecondTick) {
     EXPECT_NEAR(Llab::points_lab, 2 * c.per_gain, 1e-12) << c.bonus;
     ASSERT_EQ(rec().count("lab_label"), 2) << c.bonus;
     const auto label = rec().of("lab_label")[0];
-    EXPECT_EQ(label.a, c.label);
+    EXPECT_EQ(label.n, c.bonus * 0.01);  // the label's text is the scene's
     EXPECT_EQ(label.b, "science_point");
     EXPECT_EQ(label.w, 30);
     EXPECT_EQ(label.h, 34);

@@ -201,16 +201,24 @@ TEST_F(Economy, Electricity) {
 }
 
 TEST_F(Economy, EquipmentDescriptions) {
-  W::office_tech_level_array[0] = 3;
-  EXPECT_EQ(W::text_about_tech_item(0),
-            "+1 for every real estate agent x 3 = 3 (totally)\n"
-            "+2 for every director x 3 = 6 (totally)");
-  W::office_tech_level_array[4] = 1;
-  EXPECT_EQ(W::text_about_tech_item(4),
-            "+1 for every director x 1 = 1 (totally)\n+2 for every scientist x 1 = 2 (totally)");
-  W::office_tech_level_array[6] = 2;
-  EXPECT_EQ(W::text_about_tech_item(6),
-            "everybody loves cleanliness\n+1 for every worker x 2 = 2 (totally)");
-  EXPECT_EQ(W::text_about_tech_item(7),
-            "coffee literally transfigure your office\n+1 for every worker x 0 = 0 (totally)");
+  struct Case { int kind, level; const char* text; };
+  const Case cases[] = {
+      {0, 3, "+1 for every real estate agent x 3 = 3 (totally)\n"
+             "+2 for every director x 3 = 6 (totally)"},
+      {1, 2, "+1 for every PR specialist x 2 = 2 (totally)\n"
+             "+2 for every brigadier x 2 = 4 (totally)"},
+      {2, 5, "+1 for every scientist x 5 = 5 (totally)\n"
+             "+2 for every PR specialist x 5 = 10 (totally)"},
+      {3, 1, "+1 for every brigadier x 1 = 1 (totally)\n"
+             "+2 for every real estate agent x 1 = 2 (totally)"},
+      {4, 1, "+1 for every director x 1 = 1 (totally)\n+2 for every scientist x 1 = 2 (totally)"},
+      {5, 12, "+1 for every PR specialist x 12 = 12 (totally)\n"
+              "+2 for every director x 12 = 24 (totally)"},
+      {6, 2, "everybody loves cleanliness\n+1 for every worker x 2 = 2 (totally)"},
+      {7, 0, "coffee literally transfigure your office\n+1 for every worker x 0 = 0 (totally)"},
+  };
+  for (auto c : cases) {
+    W::office_tech_level_array[c.kind] = c.level;
+    EXPECT_EQ(W::text_about_tech_item(c.kind), c.text) << c.kind;
+  }
 }

@@ -10,6 +10,7 @@ TEST_F(Economy, OfflineGainTable) {
       {10, 0, 0, 0},           {1000, 0, 30, 79},         {100, 0.5, 120, 9},
       {1000, 0.5, 3600, 186},  {500, 1, 172800, 2043},    {50000, 0.8, 172800, 54150},
       {2000000, 1, 172800, 720197},
+      {50, 0.24, 3600, 15},  // below 100 people: the 100-to-1000 band
   };
   for (auto c : cases) {
     fresh_game();
@@ -99,6 +100,21 @@ TEST_F(Economy, ThreeDaysAwayPayFortyEightHours) {
   EXPECT_GT(Lidle::new_calculate_stars, 0);
   EXPECT_EQ(Lidle::new_calculate_stars, Lcompany::you_have_stars - 9);
   EXPECT_EQ(Lidle::show_idle_scr, 1);
+}
+
+TEST_F(Economy, OfflinePassAddsNoScience) {
+  hire_staff(5, 40);  // a scientist: bonus 40 from the pass's own builders' tick
+  hire_builders(1);
+  Llab::points_lab = 3;
+  Llab::tick2 = 1;  // the next lab call would gain
+  Lidle::time = T0;
+  Main::now_date_time = T0 + 3600000;
+  Lidle::ef();
+  ASSERT_EQ(Lidle::show_idle_scr, 1);
+  EXPECT_EQ(Lworkers::office_bonus_5, 40);
+  EXPECT_EQ(Llab::points_lab, 3);
+  EXPECT_EQ(Llab::tick2, 1);
+  EXPECT_EQ(rec().count("lab_label"), 0);
 }
 
 TEST_F(Economy, WaitingResultDropsFurtherGaps) {

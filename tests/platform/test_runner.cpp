@@ -106,6 +106,36 @@ TEST(Script, BadLineNamesItsLineNumber) {
   EXPECT_NE(err.find("cannot open"), std::string::npos);
 }
 
+TEST(Script, LongLinesAreRefusedAndLongWordsQuotedShort) {
+  // A line of exactly the bound is read; one byte more is refused by number.
+  const std::string fits = "frames 1 #" + std::string(max_script_line - 10, 'x');
+  ASSERT_EQ(fits.size(), max_script_line);
+  Script s;
+  std::string err;
+  EXPECT_TRUE(parse("frames 2\n" + fits + "\nquit\n", s, err)) << err;
+  EXPECT_EQ(s.steps.size(), 3u);
+  EXPECT_FALSE(parse("frames 2\n" + fits + "x\nquit\n", s, err));
+  EXPECT_EQ(err, "s.txt:2: the line is longer than 4096 bytes");
+  // Ten megabytes of words: refused before anything is split.
+  std::string words;
+  while (words.size() < 10000000) words += "tap 1 2 ";
+  EXPECT_FALSE(parse("quit\n\n" + words, s, err));
+  EXPECT_EQ(err, "s.txt:3: the line is longer than 4096 bytes");
+
+  // A long word inside the bound is quoted by its first 40 characters.
+  const std::string word(4000, 'z');
+  for (const std::string& line :
+       {word, "frames " + word, "tap " + word + " 1", "clock " + word, "drag 1 2 3 " + word}) {
+    EXPECT_FALSE(parse(line + "\n", s, err));
+    EXPECT_EQ(err.rfind("s.txt:1: ", 0), 0u) << err;
+    EXPECT_NE(err.find("\"" + std::string(40, 'z') + "...\""), std::string::npos) << err;
+    EXPECT_LT(err.size(), 200u);
+  }
+  // Cut on a character, never inside one.
+  EXPECT_FALSE(parse("tap " + std::string(39, 'a') + "\u0436\u0436 1\n", s, err));
+  EXPECT_NE(err.find("\"" + std::string(39, 'a') + "\u0436...\""), std::string::npos) << err;
+}
+
 TEST(Headless, FramesStepTheFakeClockAndScreenshotWritesAPng) {
   const fs::path dir = tmp_dir();
   Settings st;
@@ -226,6 +256,7 @@ TEST(Settings, CommandLine) {
   }
   const std::vector<std::vector<std::string>> bad = {
       {"--size", "1280"},      {"--size", "0x720"},          {"--size", "1280x99999"},
+      {"--size", "7681x4320"}, {"--size", "7680x4321"},      {"--size", "16384x16384"},
       {"--size", "12a0x720"},  {"--size", "-5x5"},           {"--adverts=some"},
       {"--headless"},          {"--script", "s.txt"},        {"--lang", "ru; rm"},
       {"--store-host", "a/b"}, {"--feedback-mail", "nobody"}, {"--feedback-mail", "a@b?x=1"},
@@ -236,6 +267,29 @@ TEST(Settings, CommandLine) {
     std::string msg;
     EXPECT_EQ(parse_args(args, s, msg), ParseOutcome::error) << args[0] << " " << (args.size() > 1 ? args[1] : "");
     EXPECT_FALSE(msg.empty());
+  }
+  {
+    // The largest size is accepted; beyond it the error names the bound and
+    // quotes a long value short.
+    Settings s;
+    std::string msg;
+    ASSERT_EQ(parse_args({"--size", "7680x4320"}, s, msg), ParseOutcome::run) << msg;
+    EXPECT_EQ(s.width, 7680);
+    EXPECT_EQ(s.height, 4320);
+    EXPECT_EQ(parse_args({"--size", "8192x8192"}, s, msg), ParseOutcome::error);
+    EXPECT_EQ(msg, "--size: expected WxH from 1x1 to 7680x4320, got \"8192x8192\"");
+    EXPECT_EQ(parse_args({"--size", std::string(100000, '9')}, s, msg), ParseOutcome::error);
+    EXPECT_LT(msg.size(), 120u);
+    // Any argument past 4096 bytes is refused before the parser echoes it.
+    for (const std::vector<std::string>& args :
+         {std::vector<std::string>{"--adverts=" + std::string(100000, 'x')},
+          {"--" + std::string(100000, 'x')},
+          {"--data-dir", "/tmp/" + std::string(5000, 'x')}}) {
+      EXPECT_EQ(parse_args(args, s, msg), ParseOutcome::error);
+      EXPECT_EQ(msg, "argument " + std::to_string(args.size()) + " is longer than 4096 bytes");
+    }
+    ASSERT_EQ(parse_args({"--data-dir", "/tmp/" + std::string(4091, 'x')}, s, msg), ParseOutcome::run)
+        << msg;
   }
   Settings s;
   std::string msg;

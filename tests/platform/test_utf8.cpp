@@ -53,4 +53,17 @@ TEST(Utf8_reader, CountsCharactersNotBytesAndSanitizeKeepsTheRest) {
   EXPECT_EQ(utf8::sanitize("\x80Д\xFFо\xE2\x82м"), "Дом");
 }
 
+TEST(Utf8_reader, QuoteKeepsTheStartOfLongInputWholeCharactersOnly) {
+  struct Case { std::string in; std::size_t max; std::string out; };
+  const Case cases[] = {
+      {"", 40, "\"\""},
+      {"abc", 3, "\"abc\""},
+      {"abcd", 3, "\"abc...\""},
+      {"ДомДом", 4, "\"ДомД...\""},
+      {"\xFFД\x80о", 40, "\"До\""},
+      {std::string(10000000, 'x'), 40, "\"" + std::string(40, 'x') + "...\""},
+  };
+  for (const auto& c : cases) EXPECT_EQ(utf8::quote(c.in, c.max), c.out) << c.in.substr(0, 50);
+}
+
 }  // namespace

@@ -49,8 +49,8 @@ void Scene_recorder::info_scr_not_real_money(const std::string& title, const std
 void Scene_recorder::money_label(double money_of_one) {
   calls.push_back(call("money_label", "", "", money_of_one));
 }
-void Scene_recorder::lab_label(const std::string& text, const std::string& picture, int w, int h) {
-  calls.push_back(call("lab_label", text, picture, 0, w, h));
+void Scene_recorder::lab_label(double gain, const std::string& picture, int w, int h) {
+  calls.push_back(call("lab_label", "", picture, gain, w, h));
 }
 void Scene_recorder::new_house_open_show() { calls.push_back(call("new_house_open_show")); }
 void Scene_recorder::new_build_close() { calls.push_back(call("new_build_close")); }

@@ -9,8 +9,8 @@
 
 struct Scene_call {
   std::string what;   // the hook's name: "full_redraw", "info_scr", "money_label", ...
-  std::string a, b;   // title and text, or label text and picture
-  double n = 0;       // money of a money label
+  std::string a, b;   // title and text, or label text and picture (b alone for the lab label)
+  double n = 0;       // money of a money label, science of a lab label
   int w = 0, h = 0;   // label picture size
 };
 
@@ -35,7 +35,7 @@ class Scene_recorder : public Scene_hooks {
   void info_scr(const std::string& title, const std::string& text) override;
   void info_scr_not_real_money(const std::string& title, const std::string& text) override;
   void money_label(double money_of_one) override;
-  void lab_label(const std::string& text, const std::string& picture, int w, int h) override;
+  void lab_label(double gain, const std::string& picture, int w, int h) override;
   void new_house_open_show() override;
   void new_build_close() override;
   void hide_city_scr() override;

@@ -78,6 +78,37 @@ TEST(QStringMany, NotANumberAndInfinitiesShowZero) {
   EXPECT_EQ(q::get_string_many(-std::numeric_limits<double>::infinity()), "0");
 }
 
+TEST(QTextDecimals, AtMostTwoDecimalsWithoutTrailingZeros) {
+  const Many_case cases[] = {
+      {35 * 0.01, "0.35"},  // 0.35000000000000003
+      {150 * 0.01, "1.5"},
+      {100 * 0.01, "1"},
+      {5 * 0.01, "0.05"},
+      {0, "0"},
+      {-0.0, "0"},
+      {0.004, "0"},
+      {-0.004, "0"},
+      {0.125, "0.13"},  // an exact half goes up
+      {-0.125, "-0.12"},
+      {0.995, "0.99"},  // 0.99499999999999999556 in binary
+      {9.999, "10"},
+      {-2.25, "-2.25"},
+      {12345678.9, "12345678.9"},
+      {21474836.47, "21474836.47"},  // the largest scientists' bonus
+      {1e20, "100000000000000000000"},
+      {std::numeric_limits<double>::quiet_NaN(), "0"},
+      {std::numeric_limits<double>::infinity(), "0"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(q::get_text_decimals(c.x), c.text) << "x = " << c.x;
+  // No bonus from 0 to 400 shows more than two decimals.
+  for (int b = 0; b <= 400; ++b) {
+    const std::string t = q::get_text_decimals(b * 0.01);
+    const auto dot = t.find('.');
+    EXPECT_TRUE(dot == std::string::npos || t.size() - dot - 1 <= 2) << b << " " << t;
+    EXPECT_DOUBLE_EQ(std::stod(t), b / 100.0) << b;
+  }
+}
+
 TEST(QTextTime, FormatsHoursMinutesSeconds) {
   const Many_case cases[] = {
       {0, "00:00:00"},
