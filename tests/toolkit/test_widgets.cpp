@@ -133,6 +133,49 @@ TEST_F(Widget_test, ButtonFiresWhenATouchThatBeganOnItEndsAnywhere) {
   EXPECT_EQ(fired, 1);
 }
 
+// A touch that never gets its End - the app lost focus, or the window was
+// hidden under the finger - gives the button its size back and fires nothing;
+// the next tap works as ever.
+TEST_F(Widget_test, ADroppedTouchRestoresTheButtonAndFiresNothing) {
+  struct Case {
+    const char* name;
+    bool box;
+    bool hide;  // else the focus is lost
+  };
+  for (const Case c : {Case{"picture, focus lost", false, false},
+                       Case{"picture, window hidden", false, true},
+                       Case{"box, window hidden", true, true}}) {
+    SCOPED_TRACE(c.name);
+    int fired = 0;
+    Uni_griditem b = c.box ? Uni_griditem(100, 40, 0x336699)
+                           : Uni_griditem(100, 40, 0, 255, 0, 255, 1, "pic110");
+    b.x(200);
+    b.y(100);
+    b.make_button([&] { ++fired; });
+    show(b);
+    touch(pf::TouchPhase::Begin, 250, 120);
+    if (!c.box) {
+      EXPECT_FLOAT_EQ(b.g()->width, 90);
+    }
+    if (c.hide) {
+      holder_->visible = false;
+      touch(pf::TouchPhase::Move, 251, 121);
+      touch(pf::TouchPhase::End, 251, 121);
+      holder_->visible = true;
+    } else {
+      stage.cancel_touch();
+      touch(pf::TouchPhase::End, 250, 120);  // the lift, after the focus came back
+    }
+    EXPECT_FALSE(b.pressed());
+    EXPECT_FLOAT_EQ(b.g()->width, 100);
+    EXPECT_FLOAT_EQ(b.g()->x, 200);
+    EXPECT_EQ(fired, 0);
+    tap(250, 120);
+    EXPECT_EQ(fired, 1);
+    holder_->visible = false;  // out of the next case's way
+  }
+}
+
 TEST_F(Widget_test, PictureTakesNoTouchUnlessButtonOrSwallowing) {
   int below = 0;
   Uni_griditem under(100, 100, 0xFFFFFF);
