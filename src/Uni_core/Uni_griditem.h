@@ -55,7 +55,9 @@ class Uni_griditem {
   void set_text(const std::string& s);
 
   // The action runs once when a touch that began on the item ends, wherever
-  // it ends, unless the touch dragged a list the item lies in.
+  // it ends, unless the touch dragged a list the item lies in. A touch that
+  // is dropped instead (focus lost, the item hidden under the finger) only
+  // gives the button its full size back.
   void make_button(std::function<void()> action);
   // A picture that takes and swallows taps, with no action.
   void make_not_click_fon();

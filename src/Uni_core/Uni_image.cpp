@@ -23,8 +23,12 @@ void Uni_image::y(double v) {
 
 void Uni_image::new_preload_texture(const std::string& name) {
   if (name == text_texture) return;
+  auto tex = Assets::get_textur(name);
+  // A name with no picture is never cached (the lookup logs it once and hands
+  // out its checker): the old picture and its name stay.
+  if (!Assets::gameTextures.count(name)) return;
   const float w = g->width, h = g->height;
-  g->set_texture(Assets::get_textur(name));
+  g->set_texture(std::move(tex));
   g->width = w;
   g->height = h;
   g->name = name;

@@ -28,7 +28,8 @@ class Uni_image {
   void notouch() { g->touchable = false; }
   void touch() { g->touchable = true; }
 
-  // Shows another picture at the present displayed size. The same name again does nothing.
+  // Shows another picture at the present displayed size. The same name again
+  // does nothing; so does a name with no picture (the lookup logs it once).
   void new_preload_texture(const std::string& name);
 
  private:

@@ -87,6 +87,7 @@ void Uni_zone::on_touch_event(const pf::TouchEvent& ev) {
       break;
     }
     case pf::TouchPhase::End:
+    case pf::TouchPhase::Cancel:
       mouse_mode = 0;
       old_mouse_pos = conv::to_int(device);
       break;

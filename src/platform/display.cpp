@@ -116,15 +116,35 @@ void TextField::fold_state(uint64_t& h) const {
 }
 
 void Stage::touch(TouchPhase phase, float sx, float sy) {
+  if (phase == TouchPhase::Cancel) {
+    cancel_touch();
+    return;
+  }
   if (phase == TouchPhase::Begin) {
+    cancel_touch();  // a touch still running never got its End
     DisplayObject* hit = hit_test(sx - x, sy - y);
-    captured_ = Captured{hit};
+    captured_ = Captured{hit, sx, sy};
   }
   if (!captured_) return;  // a move or end with no touch running
   DisplayObject* target = captured_->target;
+  if (target && phase != TouchPhase::Begin && !target->visible_on_stage()) {
+    cancel_touch();  // hidden under the finger: neither a drag nor a tap
+    return;
+  }
+  captured_->x = sx;
+  captured_->y = sy;
   if (phase == TouchPhase::End) captured_.reset();
-  if (!target) return;
-  TouchEvent ev{phase, sx, sy};
+  if (target) deliver(target, {phase, sx, sy});
+}
+
+void Stage::cancel_touch() {
+  if (!captured_) return;
+  const Captured c = *captured_;
+  captured_.reset();
+  if (c.target) deliver(c.target, {TouchPhase::Cancel, c.x, c.y});
+}
+
+void Stage::deliver(DisplayObject* target, const TouchEvent& ev) {
   // Handlers may change the tree, but nothing is ever removed from it, so the
   // parent chain stays valid while we walk it.
   for (DisplayObject* o = target; o; o = o->parent())

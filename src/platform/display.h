@@ -29,7 +29,10 @@ struct Rect {
   bool contains(float px, float py) const { return px >= x && py >= y && px < x + w && py < y + h; }
 };
 
-enum class TouchPhase { Begin, Move, End };
+// Cancel: the touch ended without an End - the app lost focus, the object it
+// began on was hidden under the finger, or a new touch began first. Handlers
+// undo what Begin did and act on nothing.
+enum class TouchPhase { Begin, Move, End, Cancel };
 
 struct TouchEvent {
   TouchPhase phase;
@@ -143,17 +146,20 @@ class TextField : public DisplayObject {
 };
 
 // Routes touches: every event of a touch goes to the object on which it began
-// and then to each of its ancestors.
+// and then to each of its ancestors. Once that object is no longer shown, the
+// touch's next event arrives as a Cancel, and the touch is over.
 class Stage : public Container {
  public:
   void touch(TouchPhase phase, float sx, float sy);
-  // Drops a running touch without an End (the window lost focus).
-  void cancel_touch() { captured_.reset(); }
+  // Ends a running touch with a Cancel (the window lost focus).
+  void cancel_touch();
 
  private:
   struct Captured {
     DisplayObject* target;
+    float x, y;  // where the touch was last seen
   };
+  void deliver(DisplayObject* target, const TouchEvent& ev);
   std::optional<Captured> captured_;
 };
 

@@ -215,7 +215,7 @@ const Renderer::TextEntry& Renderer::text_texture(const TextField& f, int px_siz
 
   TextEntry e;
   e.key = key;
-  TTF_Font* font = shown.empty() ? nullptr : text::font(f.font, f.bold, px_size);
+  TTF_Font* font = shown.empty() ? nullptr : text::font_for(f.font, f.bold, px_size, shown);
   if (font) {
     const int align = f.halign == HAlign::Left     ? TTF_WRAPPED_ALIGN_LEFT
                       : f.halign == HAlign::Right  ? TTF_WRAPPED_ALIGN_RIGHT

@@ -21,11 +21,11 @@ std::map<std::string, Files>& registry() {
       {"Verdana",
        {"/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf",
         "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf"}},
-      // The rounded face is thin at small sizes; its bold cut reads like the
-      // heavy rounded face the layout was drawn for.
+      // English only: a rounded face whose bold cut keeps "=" two strokes and
+      // small sizes readable at 800x480. It has no Cyrillic, which it never needs.
       {"Cocogoose",
-       {"/usr/share/fonts/truetype/eurofurence/eurof75.ttf",
-        "/usr/share/fonts/truetype/eurofurence/eurof75.ttf"}},
+       {"/usr/share/fonts/truetype/quicksand/Quicksand-Bold.ttf",
+        "/usr/share/fonts/truetype/quicksand/Quicksand-Bold.ttf"}},
   };
   return r;
 }
@@ -101,6 +101,21 @@ TTF_Font* font(const std::string& name, bool bold, int px_size) {
   if (!f && bold) f = TTF_OpenFont(reg->second.regular.c_str(), px_size);
   if (!f) warn_once("cannot open font file " + path + ": " + TTF_GetError());
   cache[key] = f;
+  return f;
+}
+
+TTF_Font* font_for(const std::string& name, bool bold, int px_size, std::string_view text) {
+  TTF_Font* f = font(name, bold, px_size);
+  if (!f || name == "Verdana") return f;
+  char32_t cp = 0;
+  for (std::size_t i = 0; i < text.size();) {
+    const std::size_t len = utf8::char_at(text, i, &cp);
+    if (len == 0) break;  // the caller passes valid UTF-8; stop at anything else
+    i += len;
+    if (cp < 0x20 || TTF_GlyphIsProvided32(f, cp)) continue;
+    TTF_Font* v = font("Verdana", bold, px_size);
+    return v ? v : f;
+  }
   return f;
 }
 

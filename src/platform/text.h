@@ -1,6 +1,6 @@
 #pragma once
 // Fonts registered by name, and the text helpers the renderer uses. The game
-// knows two names: "Verdana" (DejaVu Sans) and "Cocogoose" (Eurofurence).
+// knows two names: "Verdana" (DejaVu Sans) and "Cocogoose" (Quicksand Bold, English only).
 #include <string>
 #include <string_view>
 
@@ -23,6 +23,11 @@ std::string valid_utf8_prefix(std::string_view s, std::size_t max_bytes = 4096,
 // The opened font for a name, style and pixel size (cached for the run).
 // An unknown name falls back to "Verdana"; nullptr when no file can be opened.
 TTF_Font* font(const std::string& name, bool bold, int px_size);
+
+// The font to draw text in: that of the name, or Verdana's at the same size
+// when the named face lacks a character of the text (a builder name saved in
+// Russian shown in the English face), so no character draws as a blank box.
+TTF_Font* font_for(const std::string& name, bool bold, int px_size, std::string_view text);
 
 // Closes every cached font (and SDL_ttf) - for a clean exit.
 void shutdown();

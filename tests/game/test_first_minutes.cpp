@@ -18,6 +18,7 @@
 #include "game_env.h"
 #include "platform/renderer.h"
 #include "platform/texture.h"
+#include "support/text_fit.h"
 
 namespace fs = std::filesystem;
 
@@ -54,6 +55,7 @@ class First_minutes : public Game_env, public ::testing::WithParamInterface<Size
     const fs::path dir = fs::path(BV_BINARY_DIR) / "game_screens";
     fs::create_directories(dir);
     EXPECT_TRUE(r->read_pixels().save_png((dir / (size_name() + "_" + name + ".png")).string()));
+    expect_texts_fit(stage);
   }
   std::pair<double, double> tile_centre(int i) {
     auto* row = main_scene::s_selected_other_house->zone_object_nomer600x300->array_of_items[i];

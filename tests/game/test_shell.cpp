@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "Game/Workers/workers_scr.h"
 #include "Game/main_scene.h"
 #include "Game_main.h"
 #include "Main.h"
@@ -224,6 +225,38 @@ TEST_F(Shell, DeactivatedFramesNeitherCountNorResetTheAutosave) {
   EXPECT_FALSE(saved());
   frame();  // the 151st active frame
   EXPECT_TRUE(saved());
+}
+
+// A menu button held down when the app loses focus: back at full size when
+// the app returns, the lift that follows opens nothing, the next tap does.
+TEST_F(Shell, AButtonHeldWhileDeactivatedIsReleasedWithoutAction) {
+  start();
+  frames(2);
+  main_scene* scene = Game_main::_main_scene;
+  ASSERT_NE(scene, nullptr);
+  main_param::total_money = 100;
+  Uni_griditem& staff = *scene->button_3;
+  ASSERT_TRUE(staff.visible());
+  const float full_w = staff.g()->width;
+  float x = 0, y = 0;
+  staff.g()->stage_position(x, y);
+  x += full_w / 2;
+  y += staff.g()->height / 2;
+  display->touch(pf::TouchPhase::Begin, x, y);
+  ASSERT_TRUE(staff.pressed());
+  EXPECT_LT(staff.g()->width, full_w);
+
+  Main::deactivate();
+  frames(3);
+  Main::activate();
+  display->touch(pf::TouchPhase::End, x, y);
+  EXPECT_FALSE(staff.pressed());
+  EXPECT_FLOAT_EQ(staff.g()->width, full_w);
+  EXPECT_FALSE(main_scene::s_workers_scr->visible);
+
+  display->touch(pf::TouchPhase::Begin, x, y);
+  display->touch(pf::TouchPhase::End, x, y);
+  EXPECT_TRUE(main_scene::s_workers_scr->visible);
 }
 
 TEST_F(Shell, ActivationAndTheMusicVolume) {

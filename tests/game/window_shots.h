@@ -1,7 +1,8 @@
 #pragma once
 // Windows rendered with the game's artwork on a scene of their own, in one
 // language at one screen size, saved as pictures for a look by eye (build
-// dir, <folder>/<name>_<lang>_<w>x<h>.png), and each checked as data.
+// dir, <folder>/<name>_<lang>_<w>x<h>.png), and each checked as data and
+// for texts that outgrow their boxes.
 // A test derives from Window_shots<its env>, sets up its state, and shoots.
 #include <filesystem>
 #include <functional>
@@ -20,6 +21,7 @@
 #include "platform/renderer.h"
 #include "platform/tween.h"
 #include "support/declared_check.h"
+#include "support/text_fit.h"
 
 struct Shot {
   int w, h;
@@ -109,6 +111,7 @@ class Window_shots : public Env, public ::testing::WithParamInterface<Shot> {
     const std::string file = name + "_" + GetParam().lang + "_" + std::to_string(GetParam().w) +
                              "x" + std::to_string(GetParam().h) + ".png";
     EXPECT_TRUE(r->read_pixels().save_png((dir / file).string()));
+    expect_texts_fit(shot_stage);
 
     check_declared(top, manifest_names(), rules_for(top));
   }

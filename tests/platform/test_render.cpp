@@ -202,20 +202,32 @@ TEST(Render, TextDrawsInItsColourAndAlignsInItsBox) {
   EXPECT_GT(inked(b, 32, 24, 64, 48), 10);
 }
 
+// The English face has no Cyrillic: a Russian word given to it (a builder name
+// from a save made in Russian) is drawn in Verdana instead of blank boxes.
 TEST(Render, BothGameFontsDrawLatinAndCyrillic) {
-  for (const char* font : {"Verdana", "Cocogoose"}) {
-    for (const char* s : {"Brickvale 123", "Город"}) {
-      Canvas c;
-      TextField* t = c.stage.add<TextField>();
-      t->text = s;
-      t->font = font;
-      t->size = 14;
-      t->color = {255, 255, 255, 255};
-      t->width = 64;
-      t->height = 48;
-      t->wrap = true;
-      EXPECT_GT(inked(c.draw(), 0, 0, 64, 48), 20) << font << " " << s;
-    }
+  auto draw = [](const char* font, const char* s) {
+    Canvas c;
+    TextField* t = c.stage.add<TextField>();
+    t->text = s;
+    t->font = font;
+    t->size = 14;
+    t->color = {255, 255, 255, 255};
+    t->width = 64;
+    t->height = 48;
+    t->wrap = true;
+    return c.draw();
+  };
+  auto same = [](const Bitmap& a, const Bitmap& b) {
+    for (int y = 0; y < 48; ++y)
+      for (int x = 0; x < 64; ++x)
+        if (a.pixel(x, y) != b.pixel(x, y)) return false;
+    return true;
+  };
+  for (const char* s : {"Brickvale 123", "Город", "Ok Город"}) {
+    const Bitmap verdana = draw("Verdana", s), english = draw("Cocogoose", s);
+    EXPECT_GT(inked(verdana, 0, 0, 64, 48), 20) << s;
+    EXPECT_GT(inked(english, 0, 0, 64, 48), 20) << s;
+    EXPECT_EQ(same(verdana, english), std::string(s) != "Brickvale 123") << s;
   }
 }
 

@@ -17,7 +17,10 @@ struct Log {
   std::vector<std::string> seen;
   void listen(DisplayObject& o) {
     o.on_touch = [this, &o](DisplayObject& target, const TouchEvent& e) {
-      const char* ph = e.phase == TouchPhase::Begin ? "begin" : e.phase == TouchPhase::Move ? "move" : "end";
+      const char* ph = e.phase == TouchPhase::Begin  ? "begin"
+                       : e.phase == TouchPhase::Move ? "move"
+                       : e.phase == TouchPhase::End  ? "end"
+                                                     : "cancel";
       seen.push_back(o.name + "<" + target.name + ":" + ph + "@" + std::to_string(int(e.stage_x)) +
                      "," + std::to_string(int(e.stage_y)));
     };
@@ -152,10 +155,46 @@ TEST(Touch, HandlersMayChangeTheTreeAndStoppedListsIgnoreTouches) {
   EXPECT_EQ(ended, 1);
 
   win->visible = true;
+  Log log;
+  log.listen(*win);
   dl.touch(TouchPhase::Begin, 5, 5);
-  dl.stop();  // the window lost focus mid-touch: that touch is dropped
+  dl.touch(TouchPhase::Move, 7, 6);
+  dl.stop();  // the window lost focus mid-touch: that touch is cancelled
   dl.touch(TouchPhase::End, 5, 5);
   dl.restart();
   dl.touch(TouchPhase::End, 5, 5);
   EXPECT_EQ(ended, 1);
+  const std::vector<std::string> want = {"win<close:begin@5,5", "win<close:move@7,6",
+                                         "win<close:cancel@7,6"};
+  EXPECT_EQ(log.seen, want);
+}
+
+// A touch whose object is hidden under the finger, or that never got its End
+// before the next one began, ends in one Cancel: no drag, no tap after it.
+TEST(Touch, ATouchThatLosesItsObjectIsCancelledOnce) {
+  Stage stage;
+  Container* win = stage.add<Container>();
+  win->name = "win";
+  box(*win, "button", 0, 0, 20, 20);
+  Box* other = box(stage, "other", 30, 0, 20, 20);
+  Log log;
+  log.listen(*win);
+  log.listen(*other);
+
+  stage.touch(TouchPhase::Begin, 5, 5);
+  win->visible = false;  // say a message box took the screen
+  stage.touch(TouchPhase::Move, 6, 6);
+  stage.touch(TouchPhase::Move, 8, 8);
+  stage.touch(TouchPhase::End, 8, 8);
+  EXPECT_EQ(log.seen, (std::vector<std::string>{"win<button:begin@5,5", "win<button:cancel@5,5"}));
+
+  win->visible = true;
+  log.seen.clear();
+  stage.touch(TouchPhase::Begin, 5, 5);
+  stage.touch(TouchPhase::Begin, 35, 5);  // the first touch's End was lost
+  stage.touch(TouchPhase::End, 35, 5);
+  stage.cancel_touch();                   // nothing running: nothing to cancel
+  EXPECT_EQ(log.seen, (std::vector<std::string>{"win<button:begin@5,5", "win<button:cancel@5,5",
+                                                "other<other:begin@35,5",
+                                                "other<other:end@35,5"}));
 }

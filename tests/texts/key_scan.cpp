@@ -192,8 +192,10 @@ class lexer {
 
 }  // namespace
 
-std::vector<key_use> scan_keys(const std::string& source) {
-  std::vector<token> t = lexer(source).run();
+namespace {
+
+// The lookups of a token list, and which literal tokens they take.
+std::vector<key_use> lookups(const std::vector<token>& t, std::vector<bool>* taken) {
   std::vector<key_use> out;
   for (std::size_t i = 0; i + 1 < t.size(); ++i) {
     if (t[i].k != kind::ident) continue;
@@ -214,10 +216,47 @@ std::vector<key_use> scan_keys(const std::string& source) {
     key_use use;
     use.line = t[j].line;
     use.form = form;
-    while (j < t.size() && t[j].k == kind::literal) use.key += t[j++].text;
+    while (j < t.size() && t[j].k == kind::literal) {
+      if (taken) (*taken)[j] = true;
+      use.key += t[j++].text;
+    }
     use.constant = j < t.size() && t[j].k == kind::punct && t[j].text == ")";
     if (!use.constant) use.key.clear();
     out.push_back(std::move(use));
+  }
+  return out;
+}
+
+// Cyrillic letters are U+0400 to U+04FF: lead bytes 0xD0 to 0xD3.
+bool has_cyrillic(const std::string& s) {
+  for (std::size_t i = 0; i + 1 < s.size(); ++i) {
+    const auto c = static_cast<unsigned char>(s[i]);
+    const auto n = static_cast<unsigned char>(s[i + 1]);
+    if (c >= 0xD0 && c <= 0xD3 && (n & 0xC0) == 0x80) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+std::vector<key_use> scan_keys(const std::string& source) {
+  return lookups(lexer(source).run(), nullptr);
+}
+
+std::vector<key_use> scan_bare_russian(const std::string& source) {
+  const std::vector<token> t = lexer(source).run();
+  std::vector<bool> taken(t.size(), false);
+  lookups(t, &taken);
+  std::vector<key_use> out;
+  for (std::size_t i = 0; i < t.size();) {
+    if (t[i].k != kind::literal || taken[i]) {
+      ++i;
+      continue;
+    }
+    key_use bare;
+    bare.line = t[i].line;
+    while (i < t.size() && t[i].k == kind::literal && !taken[i]) bare.key += t[i++].text;
+    if (has_cyrillic(bare.key)) out.push_back(std::move(bare));
   }
   return out;
 }

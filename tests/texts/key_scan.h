@@ -15,3 +15,9 @@ struct key_use {
 // Every lookup with a literal argument in one source text. A call whose
 // argument is not a literal at all (a variable, a declaration) is not listed.
 std::vector<key_use> scan_keys(const std::string& source);
+
+// Literals outside any lookup that hold a Cyrillic letter (adjacent literals
+// joined; form is empty). In code a Russian text is a key: one handed to a
+// helper as a bare literal slips past the check above, and one shown as it
+// is would be Russian on an English device. Wrap it in TK().
+std::vector<key_use> scan_bare_russian(const std::string& source);

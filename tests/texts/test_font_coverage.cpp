@@ -15,15 +15,19 @@
 
 namespace {
 
-// The font files behind the two font names, regular and bold.
+// The font files behind the two font names, and what each must draw: the
+// Russian face every text of both languages (it is also the fallback of the
+// English one), the English face whatever an English device shows.
 struct font_file {
   const char* name;
   const char* path;
+  bool english_only;
 };
 const font_file font_files[] = {
-    {"Verdana", "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"},
-    {"Verdana bold", "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf"},
-    {"Cocogoose (regular and bold)", "/usr/share/fonts/truetype/eurofurence/eurof75.ttf"},
+    {"Verdana", "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf", false},
+    {"Verdana bold", "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf", false},
+    {"Cocogoose (regular and bold)", "/usr/share/fonts/truetype/quicksand/Quicksand-Bold.ttf",
+     true},
 };
 
 // Code points of valid UTF-8; an invalid byte shows as U+FFFD (and fails).
@@ -46,21 +50,30 @@ void add_code_points(const std::string& s, std::map<uint32_t, std::string>& out)
   }
 }
 
-// Every character that a text field may be given: the table in both
-// languages, the numbered slots and the builder names.
-std::map<uint32_t, std::string> shown_code_points() {
+// Every character that a text field may be given: the table, the numbered
+// slots, the builder names (an English device names its builders in English
+// or Spanish) and the printable ASCII of numbers and prices.
+std::map<uint32_t, std::string> shown_code_points(bool english) {
   std::map<uint32_t, std::string> cps;
   for (const auto& e : Translater::keys()) {
-    add_code_points(e.ru, cps);
+    if (!english) add_code_points(e.ru, cps);
     add_code_points(e.en, cps);
   }
   for (const auto& s : Translater::slots()) {
-    add_code_points(s.ru, cps);
+    if (!english) add_code_points(s.ru, cps);
     add_code_points(s.en, cps);
   }
-  for (const auto* list : {&get_name::rus_name(), &get_name::rus_fam(), &get_name::eng_name(),
-                           &get_name::eng_fam(), &get_name::es_name(), &get_name::es_fam()})
+  std::vector<const std::vector<std::string>*> lists = {
+      &get_name::eng_name(), &get_name::eng_fam(), &get_name::es_name(), &get_name::es_fam()};
+  if (!english) {
+    lists.push_back(&get_name::rus_name());
+    lists.push_back(&get_name::rus_fam());
+  }
+  for (const auto* list : lists)
     for (const auto& n : *list) add_code_points(n, cps);
+  std::string ascii;
+  for (char c = ' '; c <= '~'; ++c) ascii += c;
+  add_code_points(ascii, cps);
   return cps;
 }
 
@@ -77,11 +90,11 @@ class FontCoverage : public ::testing::Test {
 
 TEST_F(FontCoverage, BothFontsHaveAGlyphForEveryShownCharacter) {
   ASSERT_TRUE(ttf_ok) << TTF_GetError();
-  const auto cps = shown_code_points();
-  ASSERT_GT(cps.size(), 100u);
-  EXPECT_EQ(cps.count(0xFFFD), 0u) << "invalid UTF-8 in: " << cps.at(0xFFFD);
   for (const font_file& f : font_files) {
     SCOPED_TRACE(f.name);
+    const auto cps = shown_code_points(f.english_only);
+    ASSERT_GT(cps.size(), 95u);  // more than the ASCII: the texts and names are there
+    EXPECT_EQ(cps.count(0xFFFD), 0u) << "invalid UTF-8 in: " << cps.at(0xFFFD);
     ASSERT_TRUE(std::filesystem::exists(f.path)) << f.path;
     TTF_Font* font = TTF_OpenFont(f.path, 16);
     ASSERT_NE(font, nullptr) << TTF_GetError();
@@ -92,7 +105,7 @@ TEST_F(FontCoverage, BothFontsHaveAGlyphForEveryShownCharacter) {
     }
     // The glyph test can say no: neither face has CJK.
     EXPECT_FALSE(TTF_GlyphIsProvided32(font, 0x4E2D));
-    EXPECT_TRUE(TTF_GlyphIsProvided32(font, 0x0416));  // Ж
+    EXPECT_EQ(TTF_GlyphIsProvided32(font, 0x0416) != 0, !f.english_only);  // Ж
     TTF_CloseFont(font);
   }
 }

@@ -58,6 +58,28 @@ void f(const std::string& key, int n) {
   for (const auto& u : uses) EXPECT_EQ(u.constant, u.line != 11) << u.line;
 }
 
+// A Russian literal that reaches the table through a helper, not a lookup,
+// is invisible to the key check: the bare scan lists it.
+TEST(KeyScan, ListsRussianLiteralsOutsideALookup) {
+  const std::string src = R"src(
+auto plate = [](const char* key) { return T(key); };
+auto a = plate("+ 100 XP");                       // ASCII: not Russian text
+auto b = plate("Бонус от города\n+5%");          // listed
+auto c = plate(TK("Бонус для лаборатории\n+5%")); // seen by the key check
+auto d = T("Закрыть");
+// plate("Ошибка") in a comment is skipped
+auto e = box(1, "На этом экране "
+                "вы можете");                     // listed, joined
+auto f = T("Вам нужно " + n);                     // a lookup, even if not constant
+)src";
+  const auto bare = scan_bare_russian(src);
+  ASSERT_EQ(bare.size(), 2u);
+  EXPECT_EQ(bare[0].key, "Бонус от города\n+5%");
+  EXPECT_EQ(bare[0].line, 4);
+  EXPECT_EQ(bare[1].key, "На этом экране вы можете");
+  EXPECT_EQ(bare[1].line, 8);
+}
+
 // Every key looked up in src/ is in the table: a mistyped key would show nothing.
 TEST(KeyScan, EveryKeyInTheSourceIsInTheTable) {
   const std::set<std::string> keys = table_keys();
@@ -74,6 +96,15 @@ TEST(KeyScan, EveryKeyInTheSourceIsInTheTable) {
     ss << in.rdbuf();
     ++files;
     const std::string where = std::filesystem::relative(f.path(), BV_SOURCE_DIR).string();
+    // The windows and the toolkit hold Russian text only as keys (the name
+    // lists and the desktop's demo dialogs are not shown through the table).
+    // The bars' first text is no key: it stands until the first values.
+    const bool keys_only = where.rfind("src/Game/", 0) == 0 || where.rfind("src/Uni_core/", 0) == 0;
+    for (const key_use& u : scan_bare_russian(ss.str())) {
+      if (!keys_only || u.key == "текст") continue;
+      ADD_FAILURE() << where << ":" << u.line << ": Russian text outside a lookup (mark it TK): \""
+                    << u.key << "\"";
+    }
     for (const key_use& u : scan_keys(ss.str())) {
       ++lookups;
       EXPECT_TRUE(u.constant) << where << ":" << u.line << ": " << u.form

@@ -1,9 +1,11 @@
 // The generated artwork: every registry name drawn at its three sizes, the sizes
 // the windows rely on, and the two sounds. Reads the files that the build's
-// bv_assets step writes, without decoding them through SDL.
+// bv_assets step writes; only the coin check decodes one picture.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -12,6 +14,8 @@
 #include <sstream>
 #include <string>
 #include <vector>
+
+#include "platform/texture.h"
 
 namespace fs = std::filesystem;
 
@@ -120,7 +124,7 @@ TEST(Artwork, SizesThatTheWindowsFix) {
       {"polzunok_exp_bg", {160, 30}}, {"lvl_polzunok", {410, 34}}, {"lvl_polzunok_bg", {410, 34}},
       {"factors_polzunok", {245, 23}}, {"factors_polzunok_total", {245, 23}},
       {"build_house_polzunok", {150, 20}}, {"build_polzunok", {180, 31}},
-      {"exp_polzunok", {264, 20}},  {"bg", {800, 480}},
+      {"exp_polzunok", {264, 20}},  {"bg", {800, 480}},           {"res1", {35, 23}},
   };
   for (const auto& [n, s] : fixed) EXPECT_EQ(rows.at(n), s) << n;
   for (int i = 1; i <= 11; ++i) EXPECT_EQ(rows.at("house" + std::to_string(i) + "_110"), (Size{110, 110}));
@@ -148,6 +152,31 @@ TEST(Artwork, EveryPictureIsDrawnAtItsThreeSizes) {
       // RGBA, or RGB for a picture with no transparent pixel at all
       EXPECT_TRUE(png.colour == 6 || png.colour == 2) << file << " colour type " << png.colour;
     }
+  }
+}
+
+// The floating labels' picture keeps its 35 x 23 frame: the coin in it is
+// round (as wide as it is high, within a pixel) and about as high as the frame.
+TEST(Artwork, TheLabelCoinIsRoundInItsWideFrame) {
+  for (const auto& [suffix, factor] : {std::pair{"", 1.0}, {"x15", 1.5}, {"x20", 2.0}}) {
+    const fs::path file = kPictures / (std::string("res1") + suffix + ".png");
+    SCOPED_TRACE(file.string());
+    const pf::Bitmap b = pf::Bitmap::decode_png(file.string());
+    ASSERT_FALSE(b.empty());
+    int x0 = b.width(), x1 = -1, y0 = b.height(), y1 = -1;
+    for (int y = 0; y < b.height(); ++y)
+      for (int x = 0; x < b.width(); ++x)
+        if ((b.pixel(x, y) >> 24) > 160) {  // the coin, not its soft shadow
+          x0 = std::min(x0, x);
+          x1 = std::max(x1, x);
+          y0 = std::min(y0, y);
+          y1 = std::max(y1, y);
+        }
+    ASSERT_GE(x1, 0);
+    const int w = x1 - x0 + 1, h = y1 - y0 + 1;
+    EXPECT_LE(std::abs(w - h), 1) << w << "x" << h;
+    EXPECT_GE(h, 0.8 * 23 * factor);
+    EXPECT_LE(std::abs((x0 + x1) - (b.width() - 1)), 2) << "centred across";
   }
 }
 

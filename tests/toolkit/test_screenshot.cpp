@@ -14,6 +14,7 @@
 #include "platform/renderer.h"
 #include "platform/texture.h"
 #include "sample_window.h"
+#include "support/text_fit.h"
 #include "toolkit_env.h"
 
 namespace fs = std::filesystem;
@@ -96,6 +97,7 @@ class Screenshot_test : public Toolkit_env, public ::testing::WithParamInterface
     const fs::path dir = fs::path(BV_BINARY_DIR) / "toolkit_screens";
     fs::create_directories(dir);
     EXPECT_TRUE(b.save_png((dir / file).string()));
+    expect_texts_fit(stage);
     return b;
   }
   // The device pixel of a design point of the window (its left included).

@@ -133,6 +133,49 @@ TEST_F(Widget_test, ButtonFiresWhenATouchThatBeganOnItEndsAnywhere) {
   EXPECT_EQ(fired, 1);
 }
 
+// A touch that never gets its End - the app lost focus, or the window was
+// hidden under the finger - gives the button its size back and fires nothing;
+// the next tap works as ever.
+TEST_F(Widget_test, ADroppedTouchRestoresTheButtonAndFiresNothing) {
+  struct Case {
+    const char* name;
+    bool box;
+    bool hide;  // else the focus is lost
+  };
+  for (const Case c : {Case{"picture, focus lost", false, false},
+                       Case{"picture, window hidden", false, true},
+                       Case{"box, window hidden", true, true}}) {
+    SCOPED_TRACE(c.name);
+    int fired = 0;
+    Uni_griditem b = c.box ? Uni_griditem(100, 40, 0x336699)
+                           : Uni_griditem(100, 40, 0, 255, 0, 255, 1, "pic110");
+    b.x(200);
+    b.y(100);
+    b.make_button([&] { ++fired; });
+    show(b);
+    touch(pf::TouchPhase::Begin, 250, 120);
+    if (!c.box) {
+      EXPECT_FLOAT_EQ(b.g()->width, 90);
+    }
+    if (c.hide) {
+      holder_->visible = false;
+      touch(pf::TouchPhase::Move, 251, 121);
+      touch(pf::TouchPhase::End, 251, 121);
+      holder_->visible = true;
+    } else {
+      stage.cancel_touch();
+      touch(pf::TouchPhase::End, 250, 120);  // the lift, after the focus came back
+    }
+    EXPECT_FALSE(b.pressed());
+    EXPECT_FLOAT_EQ(b.g()->width, 100);
+    EXPECT_FLOAT_EQ(b.g()->x, 200);
+    EXPECT_EQ(fired, 0);
+    tap(250, 120);
+    EXPECT_EQ(fired, 1);
+    holder_->visible = false;  // out of the next case's way
+  }
+}
+
 TEST_F(Widget_test, PictureTakesNoTouchUnlessButtonOrSwallowing) {
   int below = 0;
   Uni_griditem under(100, 100, 0xFFFFFF);
@@ -243,10 +286,45 @@ TEST_F(Widget_test, UnknownPictureShowsAPlaceholderAndIsLoggedOnce) {
   EXPECT_NE(err.find("no_such_picture"), std::string::npos);
   EXPECT_EQ(Assets::gameTextures.count("no_such_picture"), 0u);
   EXPECT_EQ(Assets::gameTextures_bitmap_data.count("no_such_picture"), 0u);
+  // The placeholder is the magenta checker.
+  EXPECT_EQ(a.g->texture()->bitmap().pixel(a.g->texture()->pixel_width() - 1, 0), 0xFFFF00FFu);
+  EXPECT_EQ(a.g->texture()->bitmap().pixel(0, 0), 0xFF000000u);
   // A widget with a wrong name still builds and can be placed.
   Uni_griditem it(60, 60, 0, 255, 0, 255, 1, "no_such_picture");
   it.x(10);
   EXPECT_FLOAT_EQ(it.g()->width, 60);
+}
+
+// A swap to a name with no picture keeps what is shown, and its name; the bad
+// name is logged once however often it is asked for. A widget that shows the
+// checker keeps it through such a swap and leaves it for a real picture.
+TEST_F(Widget_test, SwapToAnUnknownPictureKeepsTheOldOne) {
+  Uni_griditem b(70, 50, 0, 255, 0, 255, 1, "pic110");
+  b.make_button([] {});
+  show(b);
+  Uni_image& pic = *b.grid_item;
+  const auto shown = pic.g->texture();
+  testing::internal::CaptureStderr();
+  for (int i = 0; i < 3; ++i) pic.new_preload_texture("house12_110");
+  const std::string err = testing::internal::GetCapturedStderr();
+  EXPECT_EQ(pic.g->texture(), shown);
+  EXPECT_EQ(pic.text_texture, "pic110");
+  EXPECT_EQ(pic.g->name, "pic110");
+  EXPECT_FLOAT_EQ(b.g()->width, 70);
+  EXPECT_FLOAT_EQ(b.g()->height, 50);
+  EXPECT_NE(err.find("house12_110"), std::string::npos);
+  EXPECT_EQ(err.find("house12_110"), err.rfind("house12_110"));  // once
+  pic.new_preload_texture("other");  // a real picture still swaps in
+  EXPECT_EQ(pic.text_texture, "other");
+  EXPECT_EQ(pic.g->texture(), Assets::get_textur("other"));
+
+  Uni_image checker("no_such_picture");
+  const auto placeholder = checker.g->texture();
+  checker.new_preload_texture("nor_this_one");
+  EXPECT_EQ(checker.g->texture(), placeholder);
+  EXPECT_EQ(checker.text_texture, "no_such_picture");
+  checker.new_preload_texture("pic110");
+  EXPECT_EQ(checker.g->texture(), Assets::get_textur("pic110"));
 }
 
 TEST_F(Widget_test, GeneratedBitmapsCoverOneDesignPixelPerPixel) {

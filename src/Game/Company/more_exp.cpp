@@ -30,19 +30,19 @@ void more_exp::layout() {
                          .size = 13, .ml = 8, .mr = 8}},
 
       {.name = "number_1", .x = plate_x, .y = 180, .w = 135, .h = 32, .picture = "plus_xp12",
-       .text = plate_text("+ 100 XP"), .into = &number_1},
+       .text = plate_text(TK("+ 100 XP")), .into = &number_1},
       {.name = "free_btn", .x = button_x, .y = 176, .w = 155, .h = 40, .picture = "button02",
        .text = Text_spec{.s = T("Бесплатно"), .size = 16}, .tap = [this] { free_click(); },
        .into = &free_btn},
 
       {.name = "number_2", .x = plate_x, .y = 220, .w = 135, .h = 32, .picture = "plus_xp12",
-       .text = plate_text("+ 1000 XP"), .into = &number_2},
+       .text = plate_text(TK("+ 1000 XP")), .into = &number_2},
       {.name = "show_ad", .x = button_x, .y = 216, .w = 155, .h = 40, .picture = "button02",
        .tap = [this] { show_ad_click(); }, .into = &show_ad},
       {.name = "video", .x = button_x + 58, .y = 220, .w = 39, .h = 31, .picture = "video"},
 
       {.name = "number_3", .x = plate_x, .y = 258, .w = 138, .h = 60, .picture = "plus_xp3",
-       .text = plate_text("+ 10000 XP"), .into = &number_3},
+       .text = plate_text(TK("+ 10000 XP")), .into = &number_3},
       {.name = "btn_3", .x = button_x, .y = 268, .w = 155, .h = 40, .picture = "button02",
        .tap = [this] { btn_3_click(); }, .into = &btn_3},
       {.name = "price_3", .x = button_x + 20, .y = 273, .w = 62, .h = 30,
@@ -50,7 +50,7 @@ void more_exp::layout() {
       {.name = "money_3", .x = button_x + 88, .y = 277, .w = 35, .h = 23, .picture = "money"},
 
       {.name = "number_4", .x = plate_x, .y = 324, .w = 138, .h = 60, .picture = "plus_xp4",
-       .text = plate_text("+ 50000 XP"), .into = &number_4},
+       .text = plate_text(TK("+ 50000 XP")), .into = &number_4},
       {.name = "btn_4", .x = button_x, .y = 334, .w = 155, .h = 40, .picture = "button02",
        .tap = [this] { btn_4_click(); }, .into = &btn_4},
       {.name = "price_4", .x = button_x + 20, .y = 339, .w = 62, .h = 30,

@@ -52,17 +52,17 @@ void office_workers_control::layout() {
                z.x, z.y);
   add({
       {.name = "text1", .x = 508, .y = 198, .w = 181, .h = 50, .fill = 0xFFFFFF, .fill_alpha = 70,
-       .border_width = 0, .text = bonus("Бонус звезд за каждый\n уровень компании\n+5%"),
+       .border_width = 0, .text = bonus(TK("Бонус звезд за каждый\n уровень компании\n+5%")),
        .into = &text1},
       {.name = "text2", .x = 508, .y = 247, .w = 181, .h = 50, .fill = 0xFFFFFF, .fill_alpha = 40,
-       .border_width = 0, .text = bonus("Деньги за \nпостройку здания \n+5%"), .into = &text2},
+       .border_width = 0, .text = bonus(TK("Деньги за \nпостройку здания \n+5%")), .into = &text2},
       {.name = "text3", .x = 508, .y = 296, .w = 181, .h = 50, .fill = 0xFFFFFF, .fill_alpha = 70,
-       .border_width = 0, .text = bonus("Скорость набора опыта строителями\n+5%"),
+       .border_width = 0, .text = bonus(TK("Скорость набора опыта строителями\n+5%")),
        .into = &text3},
       {.name = "text4", .x = 508, .y = 345, .w = 181, .h = 50, .fill = 0xFFFFFF, .fill_alpha = 40,
-       .border_width = 0, .text = bonus("Бонус от города\n+5%"), .into = &text4},
+       .border_width = 0, .text = bonus(TK("Бонус от города\n+5%")), .into = &text4},
       {.name = "text5", .x = 508, .y = 394, .w = 181, .h = 50, .fill = 0xFFFFFF, .fill_alpha = 70,
-       .border_width = 0, .text = bonus("Бонус для лаборатории\n+5%"), .into = &text5},
+       .border_width = 0, .text = bonus(TK("Бонус для лаборатории\n+5%")), .into = &text5},
       {.name = "help", .x = 628, .y = 25, .w = 45, .h = 45, .picture = "ask_button",
        .tap = [this] { f_object_nomer200x35_click(); }},
       {.name = "btn_sproffice", .x = 332, .y = 413, .w = 155, .h = 36,
@@ -88,11 +88,11 @@ void office_workers_control::generate_redraw_f() {
   const auto show = [](Uni_griditem* t, const char* key, int32_t v) {
     t->set_text(Translater::replace_first(T(key), "5", std::to_string(v)));
   };
-  show(text1, "Бонус звезд за каждый\n уровень компании\n+5%", Lworkers::office_bonus_1);
-  show(text2, "Деньги за \nпостройку здания \n+5%", Lworkers::office_bonus_2);
-  show(text3, "Скорость набора опыта строителями\n+5%", Lworkers::office_bonus_3);
-  show(text4, "Бонус от города\n+5%", Lworkers::office_bonus_4);
-  show(text5, "Бонус для лаборатории\n+5%", Lworkers::office_bonus_5);
+  show(text1, TK("Бонус звезд за каждый\n уровень компании\n+5%"), Lworkers::office_bonus_1);
+  show(text2, TK("Деньги за \nпостройку здания \n+5%"), Lworkers::office_bonus_2);
+  show(text3, TK("Скорость набора опыта строителями\n+5%"), Lworkers::office_bonus_3);
+  show(text4, TK("Бонус от города\n+5%"), Lworkers::office_bonus_4);
+  show(text5, TK("Бонус для лаборатории\n+5%"), Lworkers::office_bonus_5);
 
   const double hired = Lworkers::get_people_we_have_in_office();
   const bool full = hired >= Lworkers::total_space_in_office;
@@ -162,17 +162,17 @@ void about_office_worker_control::layout() {
   };
   add({
       box("text_1", 24, 100,
-          "На этом экране вы можете управлять сотрудниками вашего офиса.\n\nОт ваших сотрудников "
-          "зависят некоторые бонусы. Суммарное влияние сотрудников видно в правой панели"),
+          TK("На этом экране вы можете управлять сотрудниками вашего офиса.\n\nОт ваших сотрудников "
+          "зависят некоторые бонусы. Суммарное влияние сотрудников видно в правой панели")),
       box("text_2", 134, 100,
-          "У каждого сотрудника есть профессия и величина навыка. \n\nОт профессии зависит бонус, "
-          "а от величины навыка, соответственно величина бонуса.\n\n"),
+          TK("У каждого сотрудника есть профессия и величина навыка. \n\nОт профессии зависит бонус, "
+          "а от величины навыка, соответственно величина бонуса.\n\n")),
       box("text_3", 244, 100,
-          "Вы можете нанимать сотрудников и менять их профессию\n\nВы можете развивать "
-          "сотрудников\n"),
+          TK("Вы можете нанимать сотрудников и менять их профессию\n\nВы можете развивать "
+          "сотрудников\n")),
       box("text_4", 354, 56,
-          "И не забывайте покупать и улучшать офисные предметы. Они усилят эффективность "
-          "сотрудников\n"),
+          TK("И не забывайте покупать и улучшать офисные предметы. Они усилят эффективность "
+          "сотрудников\n")),
       {.name = "close", .x = 322, .y = 422, .w = 155, .h = 40, .picture = "but_3",
        .text = Text_spec{.s = T("Закрыть помощь"), .size = 15}, .tap = [this] { f_close_it(); }},
   });
