@@ -58,7 +58,9 @@ class Main_scene_hooks : public Scene_hooks {
     main_scene::s_info_scr_not_real_money->generate_info_scr(title, text);
   }
   void money_label(double money_of_one) override {
-    scene_.zone_get_moneyclick_zone_function("+" + q::get_string_many(money_of_one), "coin", 0, 0);
+    // "res1", the pool's own 35x23 picture, is a round coin in that frame;
+    // the 33x33 "coin" squeezed into it would not be.
+    scene_.zone_get_moneyclick_zone_function("+" + q::get_string_many(money_of_one), "res1", 0, 0);
   }
   void lab_label(double gain, const std::string& picture, int w, int h) override {
     Lab_scr::sciense_label("+" + q::get_text_decimals(gain), picture, w, h);

@@ -15,7 +15,7 @@ class Scene_hooks {
   // main_scene.s_info_scr_not_real_money.generate_info_scr
   virtual void info_scr_not_real_money(const std::string& title, const std::string& text) {}
   // The main scene's money label for one completed building of the shown
-  // type: "+" and the money formatted for display, picture "coin", no random
+  // type: "+" and the money formatted for display, a coin, no random
   // sideways offset. The scene formats it (formatting lives above the model).
   virtual void money_label(double money_of_one) {}
   // The lab research tab's floating label for a gain of science points: "+"

@@ -70,7 +70,9 @@ TEST_F(Main_screen, SixteenTapsBuildOneHouseForFourMoneyWithItsLabels) {
   EXPECT_EQ(main_param::first_build, 1);
   EXPECT_EQ(shown_labels(*scene->zone_get_money), std::vector<std::string>{"+4"});
   const auto& money = *scene->zone_get_money;
-  EXPECT_EQ(money.array_10_img[0]->text_texture, "coin");
+  EXPECT_EQ(money.array_10_img[0]->text_texture, "res1");
+  EXPECT_FLOAT_EQ(money.array_10_img[0]->g->width, q::r(35)) << "a round coin in its own frame";
+  EXPECT_FLOAT_EQ(money.array_10_img[0]->g->height, q::r(23));
   EXPECT_FLOAT_EQ(money.array_10_img[0]->g->x, q::r(scene->left + 623 + 32));
   const auto& tap_pool = *scene->object_nomer356x245;
   const int last = (tap_pool.nomer_of_array_10 + 9) % 10;
