@@ -145,9 +145,10 @@ void Uni_griditem::make_button(std::function<void()> action) {
     if (ev.phase != pf::TouchPhase::End) return;
     pressed_ = false;
     place();
-    // A touch that scrolled a list is a scroll, not a tap.
-    for (pf::DisplayObject* o = &target; o; o = o->parent())
-      if (auto* s = dynamic_cast<Uni_sprite*>(o); s && s->cancels_taps()) return;
+    // A touch that scrolled a list is a scroll, not a purchase.
+    if (cancels_after_drag)
+      for (pf::DisplayObject* o = &target; o; o = o->parent())
+        if (auto* s = dynamic_cast<Uni_sprite*>(o); s && s->cancels_taps()) return;
     if (action_) action_();
   };
 }

@@ -249,4 +249,23 @@ TEST_F(Company_window_test, SpecialUpgradesPriceBuyAndRefuse) {
             Translater::replace_first(T("Текущее значение 0%"), "0", "5"));
 }
 
+TEST_F(Company_window_test, ADragThatBeganOnABuyButtonBuysNothing) {
+  Lcompany::level_company = 5;
+  Lcompany::you_have_stars = 1000;
+  open_types(11);  // 12 rows, 960 against 300
+  open_company();
+  tap(*company().button_special);
+  full_redraw();
+  ASSERT_TRUE(row(1).button->visible());
+  auto& z = *special().zone_object_nomer600x300;
+  const double x = special().left - scene->left + zones::special_upgrades_scr_zone.x +
+                   row(1).button->x() + 30;
+  const double y = zones::special_upgrades_scr_zone.y + 80 + row(1).button->y() + 29;
+  drag(x, y, x, y - 120);
+  EXPECT_EQ(z.pos, -120);
+  EXPECT_EQ(Lcompany::array_level_upgrades[1], 0);
+  EXPECT_DOUBLE_EQ(Lcompany::you_have_stars, 1000);
+  EXPECT_FALSE(box().visible);
+}
+
 }  // namespace

@@ -128,7 +128,7 @@ void office_hire_new_item::layout() {
        .into = &skill_value_text},
       {.name = "button", .x = 28, .y = 144, .w = 105, .h = 40, .picture = "button01",
        .text = Text_spec{.s = T("Бесплатно"), .size = 14}, .tap = [this] { click_f(); },
-       .into = &button},
+       .cancels_after_drag = nomer == 2, .into = &button},
       {.name = "image_ads", .x = 61, .y = 148, .w = 39, .h = 31, .picture = "video",
        .into = &image_ads},
       {.name = "price_real_money", .x = 34, .y = 144, .w = 54, .h = 40,
