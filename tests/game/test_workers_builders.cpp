@@ -1,6 +1,7 @@
 // The staff window's Builders and Office tabs through real taps: the hire
 // price, purchases that charge once, the cards and the list's length, the
 // Office tab's gate and what it shows.
+#include "Logic/Lbuilding.h"
 #include "test_workers_env.h"
 
 namespace {
@@ -171,6 +172,36 @@ TEST_F(Workers_builders_test, OfficeButtonsOpenOneChildAtATime) {
   open_staff();
   EXPECT_TRUE(office().visible);
   EXPECT_TRUE(tech().visible);
+}
+
+class Workers_builders_narrow : public Workers_env {
+ public:
+  Workers_builders_narrow() { screen_w = 1024, screen_h = 768; }
+};
+
+TEST_F(Workers_builders_narrow, TheDimmingLayerShowsAndSwallowsTapsBesideThePanel) {
+  open_staff();
+  ASSERT_TRUE(staff().visible);
+  full_redraw();
+  ASSERT_NE(staff().dark_fon, nullptr);
+  EXPECT_TRUE(staff().dark_fon->visible()) << "4:3 has no room beside the panel for the menu";
+  const auto& box = *staff().dark_fon->box;
+  EXPECT_LE(box.x, 0);
+  EXPECT_GE(box.y + box.height, float(Main::hei));
+  EXPECT_EQ(staff().item("panel").x(), conv::to_int(scene->left + 84)) << "no wide shift";
+
+  // Below the panel lies the main screen's build area: the layer takes the tap.
+  const double points = Lbuilding::building_array[0].now_build_point;
+  tap(400, 470);
+  EXPECT_TRUE(staff().visible);
+  EXPECT_DOUBLE_EQ(Lbuilding::building_array[0].now_build_point, points);
+  // And so on the stage below the canvas.
+  stage.touch(pf::TouchPhase::Begin, 500, float(Main::hei - 3));
+  stage.touch(pf::TouchPhase::End, 500, float(Main::hei - 3));
+  EXPECT_TRUE(staff().visible);
+  EXPECT_DOUBLE_EQ(Lbuilding::building_array[0].now_build_point, points);
+  tap(*staff().cross);
+  EXPECT_FALSE(staff().visible);
 }
 
 }  // namespace
