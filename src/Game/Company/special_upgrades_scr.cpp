@@ -71,7 +71,7 @@ void special_upgrades_zone_item::layout() {
        .text = Text_spec{.s = T("Текущее значение 0%"), .size = 14, .halign = 0},
        .text_only = true, .into = &bottom_text},
       {.name = "level_this", .x = 376, .y = 25, .w = 36, .h = 30,
-       .text = Text_spec{.s = T("0"), .size = 16, .halign = 1}, .text_only = true,
+       .text = Text_spec{.s = T("0"), .size = 16, .halign = 0}, .text_only = true,
        .into = &level_this},
       {.name = "img_hause", .x = 12, .y = 10, .w = 60, .h = 60, .picture = "house1_60",
        .into = &img_hause},
