@@ -30,6 +30,7 @@ void building_more_info::layout() {
        .text = Text_spec{.s = T("Автоматичесское строительство"), .size = 14, .ml = 6, .mr = 6}},
       {.name = "text_panel_left", .x = 133, .y = 318, .w = 158, .h = 59,
        .picture = "money_for_one_house_bg",
+       // At 18 "Остановленно" is wider than the plate left of its mark: centred on all of it.
        .text = Text_spec{.s = T("Строится"), .size = 18, .ml = 6, .mr = 6},
        .into = &text_panel_left},
       {.name = "button_down", .x = 135, .y = 388, .w = 155, .h = 40, .picture = "button02",
