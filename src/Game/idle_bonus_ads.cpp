@@ -22,19 +22,19 @@ idle_bonus_ads::idle_bonus_ads()
     : Uni_screen({.dimming = Dimming::swallows, .panel = {.w = 400, .h = 300}}) {}
 
 void idle_bonus_ads::layout() {
-  const Text_spec choose{.s = T("Выбрать"), .size = 16};
+  const Text_spec choose{.s = T("Выбрать"), .size = 14};
   add({
       {.name = "title", .x = 200, .y = 80, .w = 400, .h = 60, .picture = "window_title",
        .text = Text_spec{.s = T("Выберите вариант"), .size = 20}},
 
       {.name = "ads_card", .x = 215, .y = 152, .w = 173, .h = 92, .picture = "energy_and_workers_bg"},
       {.name = "ads_badge", .x = 223, .y = 158, .w = 138, .h = 60, .picture = "plus_xp3",
-       .text = Text_spec{.s = T("+15% ко всему"), .size = 13, .mr = 20}},
+       .text = Text_spec{.s = T("+15% ко всему"), .size = 13, .ml = 12, .mr = 12}},
       {.name = "video", .x = 340, .y = 206, .w = 39, .h = 31, .picture = "video"},
 
       {.name = "real_card", .x = 412, .y = 152, .w = 173, .h = 92, .picture = "energy_and_workers_bg"},
       {.name = "real_badge", .x = 420, .y = 158, .w = 138, .h = 60, .picture = "plus_xp4",
-       .text = Text_spec{.s = T("+35% ко всему"), .size = 13, .mr = 20}},
+       .text = Text_spec{.s = T("+35% ко всему"), .size = 13, .ml = 12, .mr = 12}},
       {.name = "price", .x = 490, .y = 212, .w = 40, .h = 28,
        .text = Text_spec{.s = T("25"), .size = 20, .halign = 2}, .text_only = true},
       {.name = "money", .x = 535, .y = 215, .w = 35, .h = 23, .picture = "money"},
@@ -44,7 +44,7 @@ void idle_bonus_ads::layout() {
       {.name = "real_button", .x = 421, .y = 256, .w = 155, .h = 40, .picture = "button02",
        .text = choose, .tap = [this] { pay_real(); }},
       {.name = "close", .x = 323, .y = 326, .w = 154, .h = 41, .picture = "button02_red",
-       .text = Text_spec{.s = T("Закрыть"), .size = 16, .color = white},
+       .text = Text_spec{.s = T("Закрыть"), .size = 14, .color = white},
        .tap = [this] { f_close_it(); }},
   });
 }

@@ -32,7 +32,7 @@ void idle_scr::layout() {
        .text = Text_spec{.s = T("100"), .size = 18, .halign = 2, .mr = 50}, .into = &text_2},
       {.name = "coin", .x = 625, .y = 175, .w = 33, .h = 33, .picture = "coin"},
       {.name = "money_label", .x = 120, .y = 174, .w = 381, .h = 35,
-       .text = Text_spec{.s = T("Заработано денег"), .size = 14, .halign = 2},
+       .text = Text_spec{.s = T("Заработано денег"), .size = 14, .halign = 0},
        .text_only = true},
 
       {.name = "text_3", .x = 511, .y = 224, .w = 158, .h = 59, .picture = "money_for_one_house_bg",

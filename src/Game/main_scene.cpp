@@ -239,9 +239,11 @@ void main_scene::generate_redraw_f() {
     right_shadow->visible(true);
     left_shadow->visible(true);
     // The menu column leaves too little room left of the experience bar: the
-    // level panel and the advert button step down below it.
+    // level panel steps down below it, and the advert button stands beside the
+    // panel, above the tutorial text.
     level_text->y(46);
-    bonus_btn->y(82);
+    bonus_btn->x(level_text->x() + level_text->width_start);
+    bonus_btn->y(46);
   }
 
   // The selected type.

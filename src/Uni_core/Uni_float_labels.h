@@ -53,7 +53,7 @@ class Uni_float_labels {
 namespace float_pools {
 inline constexpr Float_pool_setup object_nomer356x245{20, 230, 281, 318, 166};  // main_scene: the build tap
 inline constexpr Float_pool_setup zone_get_money{18, 655, 66, 339, 111};        // main_scene: money of a building
-inline constexpr Float_pool_setup spend_real_20{14, 251, 80, 386, 71};          // office_workers_hire: -20
+inline constexpr Float_pool_setup spend_real_20{14, 400, 80, 386, 71};          // office_workers_hire: -20
 inline constexpr Float_pool_setup sciense_move{20, 222, 57, 142, 68};           // spec_lab_scr: science points
 inline constexpr Float_pool_setup object_nomer198x198{20, 10, 164, 157, 198};   // building_zone_item: the card's tap
 }  // namespace float_pools

@@ -146,9 +146,10 @@ void Uni_griditem::make_button(std::function<void()> action) {
     pressed_ = false;
     place();
     if (ev.phase == pf::TouchPhase::Cancel) return;  // dropped, not lifted: no tap
-    // A touch that scrolled a list is a scroll, not a tap.
-    for (pf::DisplayObject* o = &target; o; o = o->parent())
-      if (auto* s = dynamic_cast<Uni_sprite*>(o); s && s->cancels_taps()) return;
+    // A touch that scrolled a list is a scroll, not a purchase.
+    if (cancels_after_drag)
+      for (pf::DisplayObject* o = &target; o; o = o->parent())
+        if (auto* s = dynamic_cast<Uni_sprite*>(o); s && s->cancels_taps()) return;
     if (action_) action_();
   };
 }

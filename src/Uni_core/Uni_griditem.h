@@ -55,10 +55,13 @@ class Uni_griditem {
   void set_text(const std::string& s);
 
   // The action runs once when a touch that began on the item ends, wherever
-  // it ends, unless the touch dragged a list the item lies in. A touch that
-  // is dropped instead (focus lost, the item hidden under the finger) only
-  // gives the button its full size back.
+  // it ends, also after the touch dragged a list the item lies in, unless
+  // cancels_after_drag is set. A touch that is dropped instead (focus lost,
+  // the item hidden under the finger) only gives the button its full size back.
   void make_button(std::function<void()> action);
+  // Set on buttons that spend money, stars or premium coins: a touch that
+  // scrolled a list they lie in is a scroll, never a purchase.
+  bool cancels_after_drag = false;
   // A picture that takes and swallows taps, with no action.
   void make_not_click_fon();
 

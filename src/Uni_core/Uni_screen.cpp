@@ -104,6 +104,7 @@ Uni_griditem& Uni_screen::add(const Widget& w) {
   it->y(top + w.y);
   if (w.tap) {
     it->make_button(w.tap);
+    it->cancels_after_drag = w.cancels_after_drag;
   } else if (w.swallow) {
     it->make_not_click_fon();
   }

@@ -34,8 +34,8 @@ class Uni_sprite : public pf::Container {
   // This object's refresh from the model; bars and plain containers have none.
   virtual void redraw_f() {}
 
-  // True while a touch that began inside has turned into a drag: button
-  // taps inside then do not fire (a scroll never buys).
+  // True while a touch that began inside has turned into a drag: the taps of
+  // buttons inside that cancel after a drag then do not fire (a scroll never buys).
   virtual bool cancels_taps() const { return false; }
 
   // Runs the one-time layout (InitScreen) the first time this object is on

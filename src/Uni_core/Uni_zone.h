@@ -55,7 +55,7 @@ class Uni_zone : public Uni_sprite {
   void repos();
   // Recomputes the content length; moves nothing.
   void redraw_f() override;
-  // A drag in a list that scrolls is not a tap on what it began on.
+  // A drag in a list that scrolls is not a tap on a spending button it began on.
   bool cancels_taps() const override;
 
  protected:

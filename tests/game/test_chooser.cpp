@@ -52,12 +52,21 @@ TEST_F(Chooser, ElevenTypesMakeSixColumnsThatScrollBy480) {
   EXPECT_EQ(tile(10).house->grid_item->text_texture, "house11_110");
   EXPECT_FLOAT_EQ(tile(10).x - tile(0).x, q::r(5 * 180));
   EXPECT_FLOAT_EQ(tile(10).y, tile(0).y) << "lane 0 of the sixth column";
+  // A drag that began on a tile scrolls the list and still chooses that tile.
   const auto [x, y] = tile_centre(2);
   drag(x, y, x - 700, y, 20);
   EXPECT_EQ(list().pos, -480);
-  EXPECT_TRUE(w().visible) << "a drag chooses nothing";
-  drag(x, y, x + 600, y, 20);
+  EXPECT_FALSE(w().visible);
+  EXPECT_EQ(Lmain_scene::selected_house, 2);
+
+  // The chooser reopens where it was left; a drag back from the last tile chooses it.
+  scene->f_chose_builds_click();
+  EXPECT_EQ(list().pos, -480);
+  const auto [x10, y10] = tile_centre(10);
+  drag(x10, y10, x10 + 600, y10, 20);
   EXPECT_EQ(list().pos, 0);
+  EXPECT_EQ(Lmain_scene::selected_house, 10);
+  EXPECT_FALSE(w().visible);
 }
 
 TEST_F(Chooser, AClosedTypesTileStaysHiddenWithItsBarKeptUp) {

@@ -1,11 +1,18 @@
 // The city window, its list of building types, the attractiveness window with
 // the carnival, and the move with its two confirmations, through taps on the
 // real windows of the main scene.
+#include "support/declared_check.h"
 #include "test_citylab_env.h"
 
 namespace {
 
 class City_test : public Citylab_env {};
+
+TEST_F(City_test, TheWindowAndTheLabsTabsEndInsideThePanelsFrame) {
+  check_inside_frame(city(), city());
+  check_inside_frame(level_tab(), lab());
+  check_inside_frame(research(), lab());
+}
 
 TEST_F(City_test, FreshCityShowsNoBonusTenPeopleAndNoAttraction) {
   open_city();

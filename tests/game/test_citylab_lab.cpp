@@ -114,7 +114,7 @@ TEST_F(Lab_test, ListScrollsFromFourOpenTypes) {
     int open;
     int32_t length, farthest;
   };
-  const Case cases[] = {{1, 90, 0}, {3, 270, 0}, {4, 360, -55}, {11, 990, -685}};
+  const Case cases[] = {{1, 90, 0}, {3, 270, 0}, {4, 360, -71}, {11, 990, -701}};
   open_lab();
   for (const Case& c : cases) {
     SCOPED_TRACE(c.open);

@@ -1,5 +1,5 @@
 // Renders the city windows and the lab with the game's artwork, in English and
-// Russian, at 800x480 and 1920x1080, and saves the pictures for a look by eye
+// Russian, at 800x480, 1024x768 and 1920x1080, and saves the pictures for a look by eye
 // (build dir, citylab_screens/). Each window is also checked as data: its
 // pictures are artwork, its texts were found, it lies on the canvas.
 #include "Game/City/attraction_scr.h"
@@ -118,6 +118,7 @@ TEST_P(Citylab_shots, EveryWindowDrawsWithItsArtwork) {
 
 INSTANTIATE_TEST_SUITE_P(Screens, Citylab_shots,
                          ::testing::Values(Shot{800, 480, "en"}, Shot{800, 480, "ru"},
+                                           Shot{1024, 768, "en"}, Shot{1024, 768, "ru"},
                                            Shot{1920, 1080, "en"}, Shot{1920, 1080, "ru"}),
                          shot_name);
 

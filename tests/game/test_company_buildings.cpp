@@ -51,6 +51,25 @@ TEST_F(Company_buildings_test, ListLengthFollowsOpenTypes) {
   }
 }
 
+TEST_F(Company_buildings_test, ADragThatBeganOnACardStillActsWhenTheFingerLifts) {
+  open_types(3);  // 660 against 599: the list scrolls by 61
+  open_list();
+  auto& z = *list().zone_object_nomer599x300;
+  // Dragged by card 1's upper part: the list moves and the card gets its point.
+  const double before = Lbuilding::building_array[1].now_build_point;
+  const double x = list().left - scene->left + zones::building_scr_zone.x + 220 + 100;
+  drag(x, 200, x - 150, 200);
+  EXPECT_EQ(z.pos, -61);
+  EXPECT_DOUBLE_EQ(Lbuilding::building_array[1].now_build_point, before + 1);
+  EXPECT_FALSE(details().visible);
+  // Dragged back by card 2's details button: the details of type 2 open.
+  const double bx = x + 220 - 61;
+  drag(bx, zones::building_scr_zone.y + 260, bx + 150, zones::building_scr_zone.y + 260);
+  EXPECT_EQ(z.pos, 0);
+  ASSERT_TRUE(details().visible);
+  EXPECT_EQ(details().nomer, 2);
+}
+
 TEST_F(Company_buildings_test, DetailsShowTheTypeAndTheLastOnTypeCannotStop) {
   open_list();
   tap_card(0, *card(0).down_button);

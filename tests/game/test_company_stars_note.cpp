@@ -17,9 +17,13 @@ TEST_F(Company_stars_note_test, MoveButtonSwapsCompanyForCityBelowTheCityLevel) 
   EXPECT_FALSE(note().visible);
   EXPECT_FALSE(company().visible);
   EXPECT_TRUE(main_scene::s_city_scr->visible);
-  if (city_scr::s_change_city_scr) {
-    EXPECT_TRUE(city_scr::s_change_city_scr->visible);
-  }
+  ASSERT_NE(city_scr::s_change_city_scr, nullptr);
+  EXPECT_TRUE(city_scr::s_change_city_scr->visible);
+  // The move window is what a tap in the middle of the screen reaches.
+  bool on_move = false;
+  for (pf::DisplayObject* o = hit(400, 240); o; o = o->parent())
+    on_move = on_move || o == city_scr::s_change_city_scr;
+  EXPECT_TRUE(on_move);
 }
 
 TEST_F(Company_stars_note_test, CloseCrossAndDimmingLayerOnlyCloseTheNote) {

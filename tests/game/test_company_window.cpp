@@ -107,18 +107,21 @@ TEST_F(Company_window_test, PricesAndAllOpenPanel) {
 
 TEST_F(Company_window_test, FreeOfferClaimsOnceThenCountsDown) {
   open_types(2);
-  Lcompany::level_company = 3;
+  Lcompany::level_company = 3;  // needs 18
+  Lcompany::now_exp = 0;
   open_company();
   tap(*company().button_more_exp);
   ASSERT_TRUE(exp().visible);
   EXPECT_EQ(text_of(*exp().free_btn), T("Бесплатно"));
   EXPECT_EQ(text_of(*exp().number_1), "+ 12 XP");
+  EXPECT_EQ(text_of(*exp().number_2), "+ 24 XP");
+  EXPECT_EQ(text_of(*exp().number_3), "+ 59 XP");
   EXPECT_EQ(text_of(*exp().number_4), "+ 286 XP");
-  const double before = Lcompany::now_exp + 0;
   tap(*exp().free_btn);
   EXPECT_FALSE(exp().visible);
   EXPECT_DOUBLE_EQ(more_exp::timer_free_btn, Main::now_date_time);
-  EXPECT_NE(Lcompany::now_exp, before);
+  EXPECT_DOUBLE_EQ(Lcompany::now_exp, 11.8) << "the unrounded 18 x 0.1 + 10";
+  EXPECT_EQ(Lcompany::level_company, 3);
 
   Main::now_date_time += 30000;
   tap(*company().button_more_exp);
@@ -155,17 +158,29 @@ TEST_F(Company_window_test, CoinOffersChargeOnceOrShowTheShortfall) {
 
 TEST_F(Company_window_test, VideoOfferPaysOnArrivalAndStaysOpen) {
   open_types(2);
+  Lcompany::level_company = 2;  // needs 17
+  Lcompany::now_exp = 5;
+  Lcompany::you_have_stars = 0;
   ads.ready = true;
   open_company();
   tap(*company().button_more_exp);
   tap(*exp().show_ad);
   ASSERT_EQ(ads.shows, 1);
-  const double need = Lcompany::need_exp;
-  const double exp0 = Lcompany::now_exp;
+  EXPECT_DOUBLE_EQ(Lcompany::now_exp, 5) << "nothing before the video ends";
   ads.reward("", 0);
   EXPECT_EQ(events("ads_more_exp"), 1);
   EXPECT_TRUE(exp().visible);
-  if (Lcompany::level_company == 1) { EXPECT_DOUBLE_EQ(Lcompany::now_exp, exp0 + need * 0.2 + 20); }
+  // 17 x 0.2 + 20 = 23.4 on top of 5: level 3 (6 stars) with 28.4 - 17 left over.
+  EXPECT_EQ(Lcompany::level_company, 3);
+  EXPECT_DOUBLE_EQ(Lcompany::now_exp, 5 + (17 * 0.2 + 20) - 17);
+  EXPECT_DOUBLE_EQ(Lcompany::you_have_stars, 6);
+
+  // The next video pays the larger amount of the new level: 18 x 0.2 + 20.
+  const double left = Lcompany::now_exp;
+  tap(*exp().show_ad);
+  ads.reward("", 0);
+  EXPECT_EQ(Lcompany::level_company, 4);
+  EXPECT_DOUBLE_EQ(Lcompany::now_exp, left + (18 * 0.2 + 20) - 18);
 }
 
 TEST_F(Company_window_test, NewBuildingRefusalsAndDiscountAfterVideo) {
@@ -247,6 +262,25 @@ TEST_F(Company_window_test, SpecialUpgradesPriceBuyAndRefuse) {
   EXPECT_EQ(text_of(*row(0).price_text), "9");
   EXPECT_EQ(text_of(*row(0).bottom_text),
             Translater::replace_first(T("Текущее значение 0%"), "0", "5"));
+}
+
+TEST_F(Company_window_test, ADragThatBeganOnABuyButtonBuysNothing) {
+  Lcompany::level_company = 5;
+  Lcompany::you_have_stars = 1000;
+  open_types(11);  // 12 rows, 960 against 300
+  open_company();
+  tap(*company().button_special);
+  full_redraw();
+  ASSERT_TRUE(row(1).button->visible());
+  auto& z = *special().zone_object_nomer600x300;
+  const double x = special().left - scene->left + zones::special_upgrades_scr_zone.x +
+                   row(1).button->x() + 30;
+  const double y = zones::special_upgrades_scr_zone.y + 80 + row(1).button->y() + 29;
+  drag(x, y, x, y - 120);
+  EXPECT_EQ(z.pos, -120);
+  EXPECT_EQ(Lcompany::array_level_upgrades[1], 0);
+  EXPECT_DOUBLE_EQ(Lcompany::you_have_stars, 1000);
+  EXPECT_FALSE(box().visible);
 }
 
 }  // namespace

@@ -113,7 +113,45 @@ void no_controls_overlap(main_scene& s) {
   EXPECT_EQ(s.not_sound->y(), s.on_sound->y());
 }
 
-TEST_F(Declared, NoTwoControlsOverlapInTheWideFit) { no_controls_overlap(*scene); }
+// While the tutorial text shows (to level 11), no control lies over the box
+// its lines fill, the advert button (from level 4) included.
+void controls_leave_the_tutorial_text_free(main_scene& s) {
+  struct State {
+    int level, study;
+  };
+  // The states that show a text while the advert button can show.
+  const State states[] = {{4, 5}, {9, 5}, {10, 6}, {11, 6}, {11, 7}};
+  Lbuilding::building_array[1].open = 1;
+  main_param::first_build = 1;
+  for (const State& st : states) {
+    SCOPED_TRACE(std::to_string(st.level) + " " + std::to_string(st.study));
+    Lcompany::level_company = st.level;
+    Lmain_scene::main_text_study = st.study;
+    main_scene::can_show_ads = 1;
+    Uni_screen::full_redraw();
+    ASSERT_TRUE(s.text_main->visible());
+    ASSERT_TRUE(s.bonus_btn->visible());
+    const Rect text{double(s.text_main->x()), double(s.text_main->y()),
+                    double(s.text_main->width_start), double(s.text_main->height_start)};
+    if (st.study < 7) {
+      EXPECT_FALSE(s.text_main->text->text.empty());
+    }
+    for (Uni_griditem* it : {s.bonus_btn, s.level_text, s.button_0, s.button_3, s.button_1,
+                             s.button_4, s.button_5, s.button_6, s.on_mus, s.on_sound,
+                             s.chose_builds, s.left_text, s.total_m, s.real_money_text,
+                             s.object_nomer25x25, s.img_hause}) {
+      if (!it->visible()) continue;
+      const Rect at{double(it->x()), double(it->y()), double(it->width_start),
+                    double(it->height_start)};
+      EXPECT_FALSE(at.overlaps(text)) << it->g()->name;
+    }
+  }
+}
+
+TEST_F(Declared, NoTwoControlsOverlapInTheWideFit) {
+  controls_leave_the_tutorial_text_free(*scene);  // first: past level 11 the text is gone for good
+  no_controls_overlap(*scene);
+}
 
 class Declared_narrow : public Game_env {
  public:
@@ -121,11 +159,12 @@ class Declared_narrow : public Game_env {
 };
 
 TEST_F(Declared_narrow, NoTwoControlsOverlapInTheFourByThreeFit) {
+  controls_leave_the_tutorial_text_free(*scene);
   no_controls_overlap(*scene);
   // Everything a player needs lies on the part of the canvas the screen shows.
   const double shown_from = -scene->left, shown_to = 800 + scene->left;
   for (Uni_griditem* it : {scene->button_0, scene->button_6, scene->chose_builds, scene->on_sound,
-                           scene->total_m, scene->left_text})
+                           scene->total_m, scene->left_text, scene->bonus_btn, scene->level_text})
     EXPECT_TRUE(it->x() - scene->left >= shown_from &&
                 it->x() - scene->left + it->width_start <= shown_to)
         << it->x();

@@ -1,9 +1,12 @@
 // The first minutes of a fresh game, played on the real main scene through
 // the real touch routing at three screen sizes, with screenshots of each
-// step (build/game_screens/) for a look by eye. Where a window that would do
-// a step is not there yet (hiring a builder, opening a building type) the
-// step goes through the model.
+// step (build/game_screens/) for a look by eye: every step is a tap, as a
+// player makes it.
 #include <filesystem>
+
+#include "Game/Company/New_house_open.h"
+#include "Game/Company/company_scr.h"
+#include "Game/Company/new_build.h"
 
 #include "Game/Workers/workers_scr.h"
 #include "Game/info_scr.h"
@@ -83,11 +86,14 @@ TEST_P(First_minutes, TapsABuilderAndTheChooser) {
   EXPECT_TRUE(scene->left_arrow->visible());
   shot("2_two_houses");
 
-  // The staff button opens the staff window; a builder is hired there.
+  // The staff button opens the staff window; its hire button hires a builder for 9.
   tap(*scene->button_3);
-  EXPECT_TRUE(main_scene::s_workers_scr->visible);
-  main_param::total_money -= Lworkers::get_price();
-  Lworkers::buy_new_worker();
+  ASSERT_TRUE(main_scene::s_workers_scr->visible);
+  tap(*workers_scr::s_workers_builders->hire_button);
+  EXPECT_EQ(Lworkers::open_worker, 1);
+  EXPECT_DOUBLE_EQ(main_param::total_money, 3);
+  play(0.5);
+  shot("2b_builder_hired");
   tap(*main_scene::s_workers_scr->cross);
   EXPECT_FALSE(main_scene::s_workers_scr->visible);
   play(40);
@@ -112,11 +118,29 @@ TEST_P(First_minutes, TapsABuilderAndTheChooser) {
   shot("4c_not_enough_electricity");
   tap(main_scene::s_nfo_scr_need_more_electro->item("close"));
 
-  // A second type opened with the level-up stars; the chooser shows both.
-  Lcompany::price_for_new_build();  // as the new-building window shows it
-  Lcompany::buy_new_house();
+  // A second type opened with the level-up stars in the company window (the
+  // tutorial leaves only its new-building button); the chooser shows both.
+  tap(*scene->button_1);
+  company_scr& company = *main_scene::s_company_scr;
+  ASSERT_TRUE(company.visible);
+  play(0.5);
+  shot("5a_company_tutorial");
+  tap(*company.click_new_build);
+  ASSERT_TRUE(company_scr::s_new_build->visible);
+  play(0.5);
+  shot("5b_new_build");
+  tap(*company_scr::s_new_build->button_normal_price);
   EXPECT_EQ(Lbuilding::how_much_open(), 2);
+  EXPECT_DOUBLE_EQ(Lcompany::you_have_stars, 1);
   EXPECT_EQ(Lmain_scene::selected_house, 1);
+  ASSERT_TRUE(company_scr::s_New_house_open->visible);
+  play(0.5);
+  shot("5c_new_type_notice");
+  tap(*company_scr::s_New_house_open->ok_button);
+  EXPECT_FALSE(company_scr::s_New_house_open->visible);
+  EXPECT_FALSE(company.darc_top->visible()) << "two types: the tutorial overlay is gone";
+  tap(*company.cross);
+  EXPECT_FALSE(company.visible);
   play(1.5);
   shot("5_second_type");
   tap(*scene->chose_builds);

@@ -3,6 +3,7 @@
 #include "Game/Bonus_real.h"
 #include "Game/Company/company_scr.h"
 #include "Game/idle_scr.h"
+#include "Game/info_scr.h"
 #include "Game/selected_other_house.h"
 #include "Logic/Lbuilding.h"
 #include "Logic/Lcity.h"
@@ -124,6 +125,46 @@ TEST_F(Frame_hook, TheAdvertButtonNeedsLevelFourAndAReadyVideo) {
   EXPECT_EQ(scene_recorder().event_count("ads_main_scr"), 1);
   full_redraw();
   EXPECT_FALSE(scene->bonus_btn->visible());
+}
+
+TEST_F(Frame_hook, ANotWatchedVideoKeepsTheButtonAndTheRewardLeavesTheCounterRunning) {
+  Lcompany::level_company = 4;
+  ads.ready = true;
+  frames(3001, 0);  // the flag is set and the counter starts again
+  ASSERT_EQ(main_scene::can_show_ads, 1);
+  frames(1000, 0);
+  full_redraw();
+  ASSERT_TRUE(scene->bonus_btn->visible());
+
+  // Declined, failed, or no video ready: a box, and the button stays.
+  info_scr& box = *main_scene::s_info_scr;
+  for (int way = 0; way < 3; ++way) {
+    SCOPED_TRACE(way);
+    box.visible = false;
+    ads.ready = way < 2;
+    tap(*scene->bonus_btn);
+    if (way == 0) ads.declined();
+    if (way == 1) ads.unavailable();
+    EXPECT_TRUE(box.visible);
+    EXPECT_EQ(main_scene::can_show_ads, 1);
+    EXPECT_FALSE(main_scene::s_Bonus_real->visible);
+    full_redraw();
+    EXPECT_TRUE(scene->bonus_btn->visible());
+  }
+  EXPECT_EQ(ads.shows, 2);
+  box.visible = false;
+
+  // Watched: the flag drops, the counter runs on from where it was.
+  ads.ready = true;
+  tap(*scene->bonus_btn);
+  ads.reward("", 0);
+  EXPECT_EQ(main_scene::can_show_ads, 0);
+  EXPECT_EQ(scene->time_ads, 1000);
+  frames(2000, 0);
+  EXPECT_EQ(main_scene::can_show_ads, 0);
+  frame(0);  // 2001 frames after the reward: the button is back
+  EXPECT_EQ(main_scene::can_show_ads, 1);
+  EXPECT_EQ(scene->time_ads, 0);
 }
 
 TEST_F(Frame_hook, AWaitingOfflineResultReopensItsWindowOnEveryFrameItIsHidden) {

@@ -5,7 +5,10 @@
 // its pictures are artwork, its texts were found, it lies on the canvas.
 #include "Game/info_scr.h"
 #include "Game/nfo_scr_need_more_electro.h"
+#include "Logic/Lbuilding.h"
 #include "Logic/Lcity.h"
+#include "Logic/Lcompany.h"
+#include "Logic/Lmain_scene.h"
 #include "general_windows_env.h"
 #include "window_shots.h"
 
@@ -29,8 +32,14 @@ class General_window_shots : public Window_shots<General_windows_env> {
           info_scr_not_real_money::s_get_real_coins});
   }
 
-  // Only the version line may be empty (a Russian-only text).
-  Declared_rules rules_for(const Uni_screen&) override { return {.filled_later = {"version"}}; }
+  // Only the version line may be empty (a Russian-only text); the main screen
+  // fills its numbers on redraw, and its tap area runs into the wide margin.
+  Declared_rules rules_for(const Uni_screen& w) override {
+    if (&w == scene)
+      return {.past_right_edge = {"click_space"},
+              .filled_later = {"total_m", "text_main", "left_text", "real_money_text"}};
+    return {.filled_later = {"version"}};
+  }
 };
 
 TEST_P(General_window_shots, EveryWindowDrawsWithItsArtwork) {
@@ -78,6 +87,16 @@ TEST_P(General_window_shots, EveryWindowDrawsWithItsArtwork) {
         T("Недостаточно электричества"), T("Вам нужно \nбольше электричества для этого"));
   });
   EXPECT_TRUE(Assets::missing().empty()) << *Assets::missing().begin();
+}
+
+// The main screen at level 4 with the lab's tutorial text and the advert button.
+TEST_P(General_window_shots, TheMainScreenWithTheAdvertButtonAndTheTutorialText) {
+  Lcompany::level_company = 4;
+  Lmain_scene::main_text_study = 5;
+  Lbuilding::building_array[1].open = 1;
+  main_scene::can_show_ads = 1;
+  shoot("main_scene_advert", *scene, [&] { full_redraw(); });
+  EXPECT_TRUE(scene->bonus_btn->visible());
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, General_window_shots,

@@ -1,6 +1,12 @@
 // The staff window's Builders and Office tabs through real taps: the hire
 // price, purchases that charge once, the cards and the list's length, the
 // Office tab's gate and what it shows.
+#include <SDL_ttf.h>
+
+#include "Logic/Lbuilding.h"
+#include "Logic/get_name.h"
+#include "platform/px.h"
+#include "platform/text.h"
 #include "test_workers_env.h"
 
 namespace {
@@ -172,5 +178,110 @@ TEST_F(Workers_builders_test, OfficeButtonsOpenOneChildAtATime) {
   EXPECT_TRUE(office().visible);
   EXPECT_TRUE(tech().visible);
 }
+
+class Workers_builders_narrow : public Workers_env {
+ public:
+  Workers_builders_narrow() { screen_w = 1024, screen_h = 768; }
+};
+
+TEST_F(Workers_builders_narrow, TheDimmingLayerShowsAndSwallowsTapsBesideThePanel) {
+  open_staff();
+  ASSERT_TRUE(staff().visible);
+  full_redraw();
+  ASSERT_NE(staff().dark_fon, nullptr);
+  EXPECT_TRUE(staff().dark_fon->visible()) << "4:3 has no room beside the panel for the menu";
+  const auto& box = *staff().dark_fon->box;
+  EXPECT_LE(box.x, 0);
+  EXPECT_GE(box.y + box.height, float(Main::hei));
+  EXPECT_EQ(staff().item("panel").x(), conv::to_int(scene->left + 84)) << "no wide shift";
+
+  // Below the panel lies the main screen's build area: the layer takes the tap.
+  const double points = Lbuilding::building_array[0].now_build_point;
+  tap(400, 470);
+  EXPECT_TRUE(staff().visible);
+  EXPECT_DOUBLE_EQ(Lbuilding::building_array[0].now_build_point, points);
+  // And so on the stage below the canvas.
+  stage.touch(pf::TouchPhase::Begin, 500, float(Main::hei - 3));
+  stage.touch(pf::TouchPhase::End, 500, float(Main::hei - 3));
+  EXPECT_TRUE(staff().visible);
+  EXPECT_DOUBLE_EQ(Lbuilding::building_array[0].now_build_point, points);
+  tap(*staff().cross);
+  EXPECT_FALSE(staff().visible);
+}
+
+// The longest name a builder can draw fits the card's name line on one line,
+// in the language's font at every fit of the canvas.
+struct Names_case {
+  int w, h;
+  const char* lang;
+};
+
+class Builder_names : public Workers_env, public ::testing::WithParamInterface<Names_case> {
+ protected:
+  pf::Stage lang_stage;
+  Builder_names() {
+    screen_w = GetParam().w;
+    screen_h = GetParam().h;
+  }
+  // A scene laid out in the language, as the program lays it out at start.
+  void SetUp() override {
+    Workers_env::SetUp();
+    const bool ru = std::string(GetParam().lang) == "ru";
+    if (ru) Translater::to_rus();
+    auto made = std::make_unique<main_scene>();
+    Game_main::_main_scene = made.get();
+    scene = Uni_sprite::put_on(lang_stage, std::move(made));
+  }
+};
+
+TEST_P(Builder_names, TheLongestNameFitsOneLineOfTheNameBox) {
+  const bool ru = std::string(GetParam().lang) == "ru";
+  using List = std::vector<std::string>;
+  // First names, then one or two surnames (Spanish names carry two).
+  std::vector<std::vector<const List*>> kinds;
+  if (ru) {
+    kinds = {{&get_name::rus_name(), &get_name::rus_fam()}};
+  } else {
+    kinds = {{&get_name::eng_name(), &get_name::eng_fam()},
+             {&get_name::es_name(), &get_name::es_fam(), &get_name::es_fam()}};
+  }
+  hire_builders(Lworkers::worker_count);
+  scene->s_workers_scr_show(1);
+  auto& card = dynamic_cast<builder_zone_item&>(*builders().zone->array_of_items.back());
+  const pf::TextField& field = *card.name_line->text;
+  TTF_Font* font = pf::text::font(field.font, false, pf::px_round(field.size));
+  ASSERT_NE(font, nullptr);
+  const auto width = [&](std::string s) {
+    while (!s.empty() && s.back() == ' ') s.pop_back();  // names end in a blank
+    int w = 0, h = 0;
+    TTF_SizeUTF8(font, s.c_str(), &w, &h);
+    return w;
+  };
+  for (const auto& k : kinds) {
+    // The widest of each list makes the widest name: widths add up.
+    std::string name;
+    for (const List* list : k) {
+      std::string widest;
+      for (const std::string& part : *list)
+        if (width("W" + part + "W") > width("W" + widest + "W")) widest = part;
+      name += widest;
+    }
+    Lworkers::workers_array.back().name = name;
+    full_redraw();
+    SCOPED_TRACE(field.text);
+    ASSERT_EQ(field.text, "#" + std::to_string(Lworkers::worker_count) + ". " + name);
+    EXPECT_LE(width(field.text), pf::px_round(field.width));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, Builder_names,
+                         ::testing::Values(Names_case{800, 480, "ru"}, Names_case{1024, 768, "ru"},
+                                           Names_case{1920, 1080, "ru"}, Names_case{800, 480, "en"},
+                                           Names_case{1024, 768, "en"},
+                                           Names_case{1920, 1080, "en"}),
+                         [](const auto& p) {
+                           return std::string(p.param.lang) + "_" + std::to_string(p.param.w) +
+                                  "x" + std::to_string(p.param.h);
+                         });
 
 }  // namespace

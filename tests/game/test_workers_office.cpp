@@ -167,6 +167,31 @@ TEST_F(Workers_office_test, RowsShowTheStaffAndTheListScrollsFromTheFourth) {
   EXPECT_EQ(staff_list().zone->pos, 243 - 300);
 }
 
+TEST_F(Workers_office_test, ARowButtonOrACardButtonActsAlsoAfterADrag) {
+  // The staff list: five rows (375 against 243) dragged by row 1's button.
+  Lworkers::total_space_in_office = 6;
+  hire_staff(5, 2, 4);
+  open_staff_list();
+  const auto& z = zones::office_workers_control_zone;
+  const double x = z.x + 302 + 32, y = z.y + 75 + 37;
+  drag(x, y, x, y - 100);
+  EXPECT_EQ(staff_list().zone->pos, -100);
+  ASSERT_TRUE(member().visible);
+  EXPECT_EQ(office_worker_item_upgrade::select_person, 1);
+  member().f_close_it();
+
+  // The equipment list dragged by card 1's button opens that kind.
+  staff_list().f_close_it();
+  tap(office().item("tech_btn"));
+  ASSERT_TRUE(tech().visible);
+  const auto& t = zones::tech_scr_zone;
+  const double cx = t.x + tech().zone->pos + 220 + 110, cy = t.y + 248;
+  drag(cx, cy, cx - 150, cy);
+  EXPECT_EQ(tech().zone->pos, -150);
+  ASSERT_TRUE(details().visible);
+  EXPECT_EQ(tech_info::select_tech, 1);
+}
+
 TEST_F(Workers_office_test, FullOfficeOffersEnlargementAndAllRecordsTakenOffersNoHire) {
   hire_staff(1);
   open_staff_list();

@@ -1,5 +1,5 @@
 // Renders every staff and office window with the game's artwork, in English
-// and Russian, at 800x480 and 1920x1080 (build dir, workers_screens/), and
+// and Russian, at 800x480, 1024x768 and 1920x1080 (build dir, workers_screens/), and
 // checks each as data: its pictures are artwork, its texts were found, it
 // lies on the canvas.
 #include "test_workers_env.h"
@@ -78,6 +78,16 @@ TEST_P(Workers_shots, EveryWindowDrawsWithItsArtwork) {
     office().f_office_workers_control_click();
     staff_list().f_button_hire_click();
   });
+  // Half a second after a paid refresh: the "-20" rises over the paid button.
+  shoot("office_workers_hire_paid", hiring(), [&] {
+    office_tab();
+    office().f_office_workers_control_click();
+    staff_list().f_button_hire_click();
+    hiring().start_timer_timer_text();
+    main_param::real_money_coin = 99;
+    full_redraw();
+    hiring().pay_money_for_refresh_click();
+  }, 500);
   shoot("office_workers_hire_help", *office_workers_hire::s_office_workers_hire_help, [&] {
     office_tab();
     office().f_office_workers_control_click();
@@ -105,6 +115,7 @@ TEST_P(Workers_shots, EveryWindowDrawsWithItsArtwork) {
 
 INSTANTIATE_TEST_SUITE_P(Screens, Workers_shots,
                          ::testing::Values(Shot{800, 480, "en"}, Shot{800, 480, "ru"},
+                                           Shot{1024, 768, "en"}, Shot{1024, 768, "ru"},
                                            Shot{1920, 1080, "en"}, Shot{1920, 1080, "ru"}),
                          shot_name);
 

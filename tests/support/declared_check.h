@@ -10,7 +10,10 @@
 #include <set>
 #include <string>
 
+#include "Logic/conv.h"
+#include "Main.h"
 #include "Uni_core/Uni_screen.h"
+#include "Uni_core/Uni_zone.h"
 
 // Picture names of the artwork manifest (first column), empty when it is not there yet.
 inline std::set<std::string> manifest_names() {
@@ -64,3 +67,29 @@ inline void check_declared(const Uni_screen& w, const std::set<std::string>& pic
     }
   }
 }
+
+// The panel picture "bg_big2" keeps its bottom 17 design pixels for its wooden
+// frame and shadow. Every widget and list of a window (or of a tab panel shown
+// in it) ends above them, so the frame stays in sight below the content.
+inline constexpr int32_t panel_frame_bottom = 17;
+
+// w is the window or one of the tab panels of owner, whose panel it is.
+inline void check_inside_frame(const Uni_screen& w, const Uni_screen& owner) {
+  const Widget* panel = nullptr;
+  for (const auto& d : owner.declared())
+    if (d.spec.name == "panel") panel = &d.spec;
+  ASSERT_NE(panel, nullptr);
+  const int32_t limit = panel->y + panel->h - panel_frame_bottom;
+  for (const auto& d : w.declared()) {
+    const Widget& s = d.spec;
+    if (s.name == "panel" || (s.w >= 800 && s.h >= 480)) continue;  // the panel, a dimming layer
+    SCOPED_TRACE(s.name);
+    EXPECT_LE(s.y + s.h, limit);
+  }
+  for (const pf::DisplayObject* o : w.objects)
+    if (const auto* z = dynamic_cast<const Uni_zone*>(o)) {
+      SCOPED_TRACE("the list");
+      EXPECT_LE(conv::to_int(z->y * Main::scale) + z->setup().height, limit);
+    }
+}
+

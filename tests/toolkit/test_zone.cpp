@@ -8,14 +8,17 @@
 
 namespace {
 
-int row_taps = 0;
+int row_taps = 0, row_opens = 0;
 
-// A row whose whole face is a buy button.
+// A row with a buy button over its upper part and a button that spends
+// nothing (it opens something) below it.
 struct Tap_row : Uni_screen {
   explicit Tap_row(int32_t n) : Uni_screen(n) {}
   void layout() override {
     add(Widget{.name = "buy", .x = 5, .y = 5, .w = 100, .h = 100, .fill = 0x88AA22,
-               .tap = [] { ++row_taps; }});
+               .tap = [] { ++row_taps; }, .cancels_after_drag = true});
+    add(Widget{.name = "open", .x = 5, .y = 110, .w = 100, .h = 30, .fill = 0x2288AA,
+               .tap = [] { ++row_opens; }});
   }
 };
 
@@ -30,7 +33,7 @@ class Zone_test : public Toolkit_env {
   Owner* owner = nullptr;
   void SetUp() override {
     Toolkit_env::SetUp();
-    row_taps = 0;
+    row_taps = row_opens = 0;
     owner = put<Owner>();
   }
   Uni_zone* list(const zones::Placed& z) {
@@ -97,6 +100,27 @@ TEST_F(Zone_test, FingerMustMoveMoreThanTenPixelsThenTheListFollowsAtOnce) {
   EXPECT_EQ(z->pos, -11);
   EXPECT_FLOAT_EQ(z->array_of_items[1]->x, -11 + 220);
   EXPECT_EQ(row_taps, 1);  // a drag never buys
+}
+
+TEST_F(Zone_test, AfterADragOnlyButtonsThatSpendKeepTheirTapBack) {
+  count = 3;  // content 660 against 599: the list scrolls
+  Uni_zone* z = list(zones::building_scr_zone);
+  const double buy_y = 157 + 50, open_y = 157 + 125;
+  drag(400, open_y, 200, open_y);  // begins on row 1's open button, ends off it
+  EXPECT_EQ(z->pos, -61);
+  EXPECT_EQ(row_opens, 1) << "a button that spends nothing acts on the touch's end";
+  drag(300, buy_y, 500, buy_y);  // begins on row 1's buy button
+  EXPECT_EQ(z->pos, 0);
+  EXPECT_EQ(row_taps, 0) << "a scroll never buys";
+  // Plain taps act on both, and the drag of the last touch does not linger.
+  tap(150, buy_y);
+  tap(150, open_y);
+  EXPECT_EQ(row_taps, 1);
+  EXPECT_EQ(row_opens, 2);
+
+  count = 2;  // a list that cannot scroll lets a wiggled buy through
+  drag(150, buy_y, 180, buy_y);
+  EXPECT_EQ(row_taps, 2);
 }
 
 TEST_F(Zone_test, DragStopsAtEitherEnd) {

@@ -18,7 +18,7 @@ void building_more_info::layout() {
        .text = Text_spec{.s = T("Подробности"), .size = 18}, .swallow = true},
   });
   add({
-      {.name = "build_house_bg", .x = 127, .y = 96, .w = 170, .h = 150,
+      {.name = "build_house_bg", .x = 127, .y = 96, .w = 170, .h = 147,
        .picture = "build_house_bg"},
       {.name = "img_house", .x = 157, .y = 104, .w = 110, .h = 110, .picture = "house1_110",
        .into = &img_house},
@@ -30,7 +30,8 @@ void building_more_info::layout() {
        .text = Text_spec{.s = T("Автоматичесское строительство"), .size = 14, .ml = 6, .mr = 6}},
       {.name = "text_panel_left", .x = 133, .y = 318, .w = 158, .h = 59,
        .picture = "money_for_one_house_bg",
-       .text = Text_spec{.s = T("Строится"), .size = 13, .ml = 4, .mr = plate_circle - 8},
+       // At 18 "Остановленно" is wider than the plate left of its mark: centred on all of it.
+       .text = Text_spec{.s = T("Строится"), .size = 18, .ml = 6, .mr = 6},
        .into = &text_panel_left},
       {.name = "button_down", .x = 135, .y = 388, .w = 155, .h = 40, .picture = "button02",
        .text = Text_spec{.s = T("Выключить"), .size = 16}, .tap = [this] { switch_click(); },

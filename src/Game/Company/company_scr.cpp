@@ -52,7 +52,7 @@ void company_scr::layout() {
        .text = Text_spec{.s = T("На следующем уровне вы получите еще 10 звезд"), .size = 13},
        .text_only = true, .into = &you_will_get_stars},
       {.name = "level_text", .x = 110, .y = 108, .w = 157, .h = 32,
-       .text = Text_spec{.s = T("Уровень: 1"), .size = 18}, .text_only = true,
+       .text = Text_spec{.s = T("Уровень: 1"), .size = 18, .color = white}, .text_only = true,
        .into = &level_text},
   });
   polz_polz_company =
@@ -79,7 +79,8 @@ void company_scr::layout() {
       // Moved to left - 50 on every redraw: in the wide layout that is the canvas.
       {.name = "darc_top", .x = -50, .w = 800, .h = 480, .fill = 0, .fill_alpha = 169,
        .border_width = 0, .swallow = true, .into = &darc_top},
-      {.name = "arrow", .x = 368, .y = 278, .w = 64, .h = 56, .picture = "arrow_down",
+      // Between the two experience and stars buttons, above the section title.
+      {.name = "arrow", .x = 368, .y = 248, .w = 64, .h = 56, .picture = "arrow_down",
        .into = &arrow},
       {.name = "click_new_build", .x = 310, .y = 340, .w = 180, .h = 94, .picture = "button03",
        .text = Text_spec{.s = T("Открыть новое здание"), .size = on_button.size, .valign = 0,
@@ -90,12 +91,13 @@ void company_scr::layout() {
        .into = &price_new_build},
       {.name = "new_build_stars", .x = 430, .y = 395, .w = 28, .h = 28, .picture = "stars",
        .into = &new_build_stars},
-      // A dark strip under the hint, so it reads as a callout over the dimmed rows.
-      {.name = "dark_down", .x = 210, .y = 207, .w = 380, .h = 62, .fill = 0, .fill_alpha = 150,
+      // Over the explanation, so the stars owned and the stars of the next level
+      // stay in sight.
+      {.name = "dark_down", .x = 104, .y = 144, .w = 592, .h = 62, .fill_alpha = 0,
        .border_width = 0,
        .text = Text_spec{.s = T("Нажмите кнопку \nи откройте новое здание"), .size = 24,
                          .color = white},
-       .into = &dark_down},
+       .text_only = true, .into = &dark_down},
   });
 }
 

@@ -58,7 +58,8 @@ void Lab_scr::sciense_label(const std::string& text, const std::string& picture,
 level_lab_scr::level_lab_scr() : Uni_screen({.wide_shift = true}) {}
 
 void level_lab_scr::layout() {
-  add(Widget{.name = "list_bg", .x = 94, .y = 137, .w = 610, .h = 313, .picture = "new_bg"});
+  // Ends inside the panel's frame (the tabs above leave no room for 316).
+  add(Widget{.name = "list_bg", .x = 94, .y = 137, .w = 610, .h = 297, .picture = "new_bg"});
   const auto& z = zones::level_lab_scr_zone;
   zone = place(std::make_unique<Uni_zone>(z.setup, Uni_zone::rows_of<level_zone_item>(),
                                           [] { return Lbuilding::how_much_open(); }),
@@ -82,10 +83,10 @@ void level_zone_item::layout() {
        .into = &level_this},
       {.name = "buy_btn_up_btn_passive", .x = 522, .y = 11, .w = 63, .h = 58,
        .picture = "upgrades_button_unactive", .tap = [this] { up_btn_click(); },
-       .into = &buy_btn_up_btn_passive},
+       .cancels_after_drag = true, .into = &buy_btn_up_btn_passive},
       {.name = "buy_btn_up_btn_active", .x = 522, .y = 11, .w = 63, .h = 58,
        .picture = "upgrades_button_active", .tap = [this] { up_btn_click(); },
-       .into = &buy_btn_up_btn_active},
+       .cancels_after_drag = true, .into = &buy_btn_up_btn_active},
       {.name = "price_text", .x = 364, .y = 54, .w = 127, .h = 23,
        .text = Text_spec{.s = "0", .size = 16, .halign = 2}, .text_only = true,
        .into = &price_text},
@@ -93,7 +94,7 @@ void level_zone_item::layout() {
        .text = Text_spec{.s = T("Поднять прибыльность стройки до 100$"), .size = 15,
                          .halign = 0},
        .text_only = true, .into = &Top_text},
-      {.name = "text2", .x = 82, .y = 30, .w = 363, .h = 24,
+      {.name = "text2", .x = 82, .y = 28, .w = 363, .h = 28,
        .text = Text_spec{.s = T("(Текущая прибыльность 50$)"), .size = 13, .halign = 0},
        .text_only = true, .into = &text2},
       {.name = "coin", .x = 494, .y = 55, .w = 22, .h = 22, .picture = "small_coin"},

@@ -15,7 +15,8 @@ spec_lab_scr::~spec_lab_scr() = default;
 
 void spec_lab_scr::layout() {
   add({
-      {.name = "object_nomer610x245", .x = 94, .y = 205, .w = 610, .h = 245, .picture = "new_bg",
+      // 229 high, not 245: it ends inside the panel's frame below the points strip.
+      {.name = "object_nomer610x245", .x = 94, .y = 205, .w = 610, .h = 229, .picture = "new_bg",
        .text = Text_spec{.s = T("Вам пока недоступны исследования. Копите очки"), .size = 16,
                          .ml = 20, .mr = 20}},
       {.name = "strip", .x = 101, .y = 136, .w = 586, .h = 66, .picture = "text_place2"},

@@ -128,7 +128,7 @@ void office_hire_new_item::layout() {
        .into = &skill_value_text},
       {.name = "button", .x = 28, .y = 144, .w = 105, .h = 40, .picture = "button01",
        .text = Text_spec{.s = T("Бесплатно"), .size = 14}, .tap = [this] { click_f(); },
-       .into = &button},
+       .cancels_after_drag = nomer == 2, .into = &button},
       {.name = "image_ads", .x = 61, .y = 148, .w = 39, .h = 31, .picture = "video",
        .into = &image_ads},
       {.name = "price_real_money", .x = 34, .y = 144, .w = 54, .h = 40,
@@ -193,10 +193,11 @@ office_workers_hire_help::office_workers_hire_help()
 
 void office_workers_hire_help::layout() {
   add({
-      {.name = "heading", .x = 148, .y = 52, .w = 504, .h = 30, .picture = "text_place2",
+      // Below the cross, which sits on the panel's corner.
+      {.name = "heading", .x = 148, .y = 84, .w = 504, .h = 30, .picture = "text_place2",
        .text = Text_spec{.s = T("У офисных работников есть несколько разных профессии."),
                          .size = 13}},
-      {.name = "body", .x = 150, .y = 88, .w = 499, .h = 263,
+      {.name = "body", .x = 150, .y = 120, .w = 499, .h = 263,
        .text = Text_spec{.s = T("-- Руководитель. \nУвеличивает прирост звезд за каждый уровень "
                                 "компании.\n\n-- Агент по недвижимости.\nУвеличивает количество "
                                 "денег, получаемых за строительство.\n\n-- Бригадир.\n"
@@ -205,9 +206,10 @@ void office_workers_hire_help::layout() {
                                 "Ученый\nДает бонусы для вашей лаборатории"),
                          .size = 12, .halign = 0, .valign = 0},
        .text_only = true},
-      {.name = "footer", .x = 148, .y = 354, .w = 504, .h = 30, .picture = "text_place2",
+      // Over the body box's empty foot: the body's text ends far above it.
+      {.name = "footer", .x = 148, .y = 340, .w = 504, .h = 30, .picture = "text_place2",
        .text = Text_spec{.s = T("Величина навыка влияет на величину бонуса."), .size = 13}},
-      {.name = "close", .x = 322, .y = 392, .w = 155, .h = 40, .picture = "but_3",
+      {.name = "close", .x = 322, .y = 380, .w = 155, .h = 40, .picture = "but_3",
        .text = Text_spec{.s = T("Закрыть помощь"), .size = 15}, .tap = [this] { f_close_it(); }},
   });
 }

@@ -113,7 +113,7 @@ void builder_zone_item::layout() {
       {.name = "card", .x = 0, .y = 0, .w = 300, .h = 137, .picture = "builder_card3"},
       {.name = "hammer", .x = 14, .y = 16, .w = 59, .h = 59, .picture = "hammer1"},
       {.name = "name_line", .x = 84, .y = 10, .w = 206, .h = 28,
-       .text = Text_spec{.s = "#1. ", .size = 14, .halign = 0}, .text_only = true,
+       .text = Text_spec{.s = "#1. ", .size = 12, .halign = 0}, .text_only = true,
        .into = &name_line},
       {.name = "level_text", .x = 84, .y = 40, .w = 206, .h = 24,
        .text = Text_spec{.s = T("Уровень 1"), .size = 13, .halign = 0}, .text_only = true,
