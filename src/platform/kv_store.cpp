@@ -76,6 +76,7 @@ void KvStore::failed(int rc, bool reading) {
     case SQLITE_CORRUPT:
     case SQLITE_NOTADB:
     case SQLITE_FORMAT: health_ = Health::damaged; break;
+    case SQLITE_NOMEM: health_ = Health::unavailable; break;  // says nothing of the file
     // A read that fails for any other reason is damage as well; a write may
     // fail on a full disk or a read-only directory, which is no damage.
     default: health_ = reading ? Health::damaged : Health::unavailable; break;

@@ -365,3 +365,33 @@ TEST_F(SaveTest, MissingDirectoriesAreCreated) {
   EXPECT_TRUE(save_load::save_all());
   EXPECT_TRUE(fs::exists(save_file()));
 }
+
+// The credited orders travel with the coins in both places; a save from before
+// the ledger (46 keys) loads as it always did, with no order credited.
+TEST_F(SaveTest, CreditedOrdersAreSavedWithTheCoinsAndOldSavesLoadWithoutThem) {
+  for (Place from : {Place::store, Place::file}) {
+    SCOPED_TRACE(place_name(from));
+    start_over();
+    play_a_while();
+    json old = game_save::build();
+    old.erase("main_param_credited_orders");
+    ASSERT_EQ(old.size(), 46u);
+    load_from(from, old);
+    EXPECT_TRUE(main_param::credited_orders.empty());
+    EXPECT_EQ(main_param::real_money_coin, 1234.5);
+
+    main_param::credited_orders = {"GPA.1", "GPA.2"};
+    main_param::real_money_coin = 1334.5;
+    ASSERT_TRUE(save_load::save_all());
+    if (from == Place::file) wipe_store();
+    restart();
+    EXPECT_EQ(main_param::credited_orders, (std::vector<std::string>{"GPA.1", "GPA.2"}));
+    EXPECT_EQ(main_param::real_money_coin, 1334.5);
+  }
+  // Entries that are no order ids are dropped; a ledger longer than it may
+  // grow is refused.
+  load_from(Place::file, {{"main_param_credited_orders", json::array({"A", 5, "", std::string(201, 'x'), "B"})}});
+  EXPECT_EQ(main_param::credited_orders, (std::vector<std::string>{"A", "B"}));
+  load_from(Place::file, {{"main_param_credited_orders", std::vector<std::string>(257, "C")}});
+  EXPECT_TRUE(main_param::credited_orders.empty());
+}

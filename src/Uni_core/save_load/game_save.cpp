@@ -77,6 +77,7 @@ struct Entry {
   // List entries outside lo..hi keep their value instead (roles name a
   // portrait and a text: no role is nearer than another).
   bool keep_outside = false;
+  int32_t (*hi_at)(size_t index) = nullptr;  // a list whose bound differs by entry
 };
 
 Entry real(const char* k, double& f, double hi) { return {k, Kind::Real, &f, nullptr, {}, 0, hi}; }
@@ -87,6 +88,12 @@ Entry sw(const char* k, int32_t& f) { return {k, Kind::Switch, nullptr, &f}; }
 template <size_t N>
 Entry int_list(const char* k, std::array<int32_t, N>& a, int32_t lo, int32_t hi, bool keep_outside = false) {
   return {k, Kind::IntList, nullptr, nullptr, std::span<int32_t>(a), double(lo), double(hi), keep_outside};
+}
+template <size_t N>
+Entry int_list(const char* k, std::array<int32_t, N>& a, int32_t (*hi_at)(size_t)) {
+  Entry e = int_list(k, a, 0, kIntMax);
+  e.hi_at = hi_at;
+  return e;
 }
 
 // The record's keys in the writers' order.
@@ -132,8 +139,7 @@ const std::vector<Entry>& entries() {
       int_list("Lworkers_office_hireplace_img_array", Lworkers::office_hireplace_img_array, 0, kPortrait),
       int_list("Lworkers_office_hireplace_value_array", Lworkers::office_hireplace_value_array, 0,
                kCandidateSkill),
-      // Bounded kind by kind (see tech_level_bound).
-      int_list("Lworkers_office_tech_level_array", Lworkers::office_tech_level_array, 0, kIntMax),
+      int_list("Lworkers_office_tech_level_array", Lworkers::office_tech_level_array, tech_level_bound),
       real("Lidle_time", Lidle::time, kTime),
       real("Llab_points_lab", Llab::points_lab, kAmount),
       real("office_workers_hire_timer_timer_text", office_workers_hire_statics::timer_timer_text, kTime),
@@ -306,9 +312,8 @@ void take_records(const json& list, Array& a) {
 
 void take_list(const json& list, const Entry& e) {
   if (list.size() > e.list.size()) return;
-  const bool tech = e.list.data() == Lworkers::office_tech_level_array.data();
   for (size_t i = 0; i < list.size(); ++i) {
-    const double hi = tech ? double(tech_level_bound(i)) : e.hi;
+    const double hi = e.hi_at ? double(e.hi_at(i)) : e.hi;
     auto v = number(list[i]);
     if (!v || !std::isfinite(*v)) continue;
     if (e.keep_outside && !(*v >= e.lo && *v < e.hi + 1)) continue;

@@ -41,9 +41,7 @@ void load_save::close() {
 
 pf::KvStore* load_save::store() { return g_store.get(); }
 
-bool load_save::has_save() {
-  return g_store && game_save::marks_save(g_store->get("have_save"));
-}
+bool load_save::has_save() { return g_store && game_save::marks_save(g_store->get("have_save")); }
 
 load_save::Copy load_save::read(nlohmann::json& record) {
   using Is = pf::KvStore::Read::Is;
