@@ -1,5 +1,7 @@
 // The cost of keeping the game: one autosave (both places, with the store's
-// flush and the file's sync) and one load at start from each place.
+// flush and the file's sync), one while another program holds the store's
+// lock (the store gives up at once; the file is still written), and one load
+// at start from each place.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -14,6 +16,7 @@
 #include "Uni_core/save_load/load_save.h"
 #include "Uni_core/save_load/save_load.h"
 #include "main_param.h"
+#include "support/store_lock.h"
 
 namespace {
 
@@ -56,6 +59,23 @@ void BM_autosave(benchmark::State& state) {
   save_load::close();
 }
 BENCHMARK(BM_autosave)->Unit(benchmark::kMillisecond);
+
+void BM_autosave_store_locked(benchmark::State& state) {
+  fs::path dir = bench_dir("autosave_locked");
+  started_game();
+  save_load::open(dir / "data", dir / "docs");
+  save_load::load_at_start();  // from here on a statement waits no longer than a frame can spare
+  save_load::save_all();
+  {
+    Store_lock other(dir / "data" / (main_param::Save_store_id + ".db"));
+    for (auto _ : state) {
+      main_param::total_money += 1;
+      benchmark::DoNotOptimize(save_load::save_all());
+    }
+  }
+  save_load::close();
+}
+BENCHMARK(BM_autosave_store_locked)->Unit(benchmark::kMillisecond);
 
 void BM_load(benchmark::State& state, bool from_store) {
   fs::path dir = bench_dir(from_store ? "load_store" : "load_file");

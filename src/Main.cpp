@@ -143,7 +143,11 @@ bool Main::onStageOrientationChange(pf::Orientation after) {
 
 void Main::quit() { save_game(); }
 
-bool Main::save_game() { return save_load::save_all(); }
+bool Main::save_game() {
+  const bool both = save_load::save_all();
+  if (save_load::last_save_kept()) services_saved();
+  return both;
+}
 
 std::pair<float, float> Main::design_to_device(float x, float y) {
   return {float(x800 + x / scale), float(y / scale)};

@@ -77,7 +77,9 @@ struct Main {
   static bool onStageOrientationChange(pf::Orientation after);
   // The window is closing.
   static void quit();
-  // Writes both stores: on every 151st active frame, on deactivation and on quit.
+  // Writes both stores: on every 151st active frame, on deactivation and on
+  // quit. True when both were written; a save kept in either place settles the
+  // purchases credited before it (services_saved).
   static bool save_game();
   // Design pixels of the canvas to stage pixels: (x800 + x / scale, y / scale).
   static std::pair<float, float> design_to_device(float x, float y);
@@ -88,8 +90,8 @@ struct Main {
   static inline pf::Billing* billing = nullptr;
   static inline pf::AnalyticsClient* analytics_client = nullptr;
   static inline pf::Audio* audio = nullptr;
-  // Writes both stores after premium coins are credited; true when both were
-  // written. Empty: save_load::save_all. Tests install a recorder.
+  // Writes both stores after premium coins are credited; true when the save
+  // was kept. Empty: save_game. Tests install a recorder.
   static inline std::function<bool()> save_after_credit;
 
   // Rewarded adverts.
@@ -147,6 +149,9 @@ struct Main {
   static void install_desktop_services(const Services_config& config);
   // Lets the desktop providers deliver their events and move their cards; every frame.
   static void services_frame();
+  // A save has reached storage: the purchases credited before it are consumed
+  // and their events sent.
+  static void services_saved();
   // Back to the state before start-up, clients uninstalled (tests).
   static void services_reset();
 };

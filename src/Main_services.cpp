@@ -1,15 +1,15 @@
 // Main's side of the platform services: rewarded adverts, premium-coin
 // purchases, the analytics session, music and the click.
+#include <algorithm>
 #include <array>
 #include <filesystem>
 #include <memory>
-#include <set>
 
 #include "Logic/Analytics.h"
 #include "Logic/Scene_hooks.h"
 #include "Main.h"
 #include "Translater.h"
-#include "Uni_core/save_load/save_load.h"
+#include "Uni_core/save_load/game_save.h"
 #include "main_param.h"
 #include "platform/adverts.h"
 #include "platform/analytics.h"
@@ -50,11 +50,16 @@ struct Services {
   std::unique_ptr<pf::JsonlAnalytics> desktop_analytics;
   std::unique_ptr<pf::SdlAudio> desktop_audio;
 
-  pf::OrderLedger ledger;  // orders credited and saved
-  // Credited but not yet saved (the save failed): not credited again, and
-  // consumed once a later save succeeds.
-  std::vector<pf::Purchase> unsaved;
-  int frames_since_retry = 0;
+  // Orders that earlier versions credited: they kept them in a file of their own.
+  pf::OrderLedger earlier_orders;
+  // Credited (coins and order in the game) but not yet on storage: once a
+  // save keeps them they are consumed and their events sent; should the game
+  // end first, the store reports them again at the next launch.
+  struct Pending {
+    pf::Purchase purchase;
+    const char* event;
+  };
+  std::vector<Pending> pending;
 
   bool session_started = false;
 };
@@ -68,51 +73,43 @@ void info_box(const std::string& title_key, const std::string& text_key) {
   scene_hooks::get().info_scr(Translater::tr(title_key), Translater::tr(text_key));
 }
 
-bool save_both_stores() {
-  if (Main::save_after_credit) return Main::save_after_credit();
-  return save_load::save_all();
+// Whatever save makes the coins durable holds the order too; a kept save
+// settles every order credited before it.
+void save_credit() {
+  if (!Main::save_after_credit) {
+    Main::save_game();
+    return;
+  }
+  if (Main::save_after_credit()) Main::services_saved();
 }
 
-bool known_order(const std::string& order_id) {
+bool credited(const std::string& order_id) {
   if (order_id.empty()) return false;
-  if (sv().ledger.contains(order_id)) return true;
-  for (const pf::Purchase& p : sv().unsaved)
-    if (p.order_id == order_id) return true;
+  const auto& ids = main_param::credited_orders;
+  return std::find(ids.begin(), ids.end(), order_id) != ids.end() || sv().earlier_orders.contains(order_id);
+}
+
+bool pending(const std::string& order_id) {
+  for (const auto& p : sv().pending)
+    if (p.purchase.order_id == order_id) return true;
   return false;
 }
 
-// Once the credit is on disk: remember the order, then let the store forget it.
-void settled(const pf::Purchase& p) {
-  if (!p.order_id.empty()) sv().ledger.add(p.order_id);
-  if (Main::billing) Main::billing->consume(p.product_id);
-}
-
-// Credits a paid coin pack once per order: coins, both stores, then consume.
+// Credits a paid coin pack once per order: coins and order id together, both
+// stores, then (once kept) consume and the event.
 void credit(const pf::Purchase& p) {
   const Coin_pack* pack = find_pack(p.product_id);
   if (!pack) return;
-  if (known_order(p.order_id)) {
-    // Already credited; a store that reports it again only needs consuming.
-    if (sv().ledger.contains(p.order_id) && Main::billing) Main::billing->consume(p.product_id);
+  if (credited(p.order_id)) {
+    // Already credited; once that is kept, a store that reports it again only
+    // needs consuming.
+    if (!pending(p.order_id) && Main::billing) Main::billing->consume(p.product_id);
     return;
   }
   main_param::real_money_coin += pack->credit;
-  if (save_both_stores())
-    settled(p);
-  else
-    sv().unsaved.push_back(p);
-  analytics::log(pack->event);
-}
-
-void retry_unsaved() {
-  Services& s = sv();
-  if (s.unsaved.empty()) return;
-  if (++s.frames_since_retry < 300) return;
-  s.frames_since_retry = 0;
-  if (!save_both_stores()) return;
-  std::vector<pf::Purchase> done;
-  done.swap(s.unsaved);
-  for (const pf::Purchase& p : done) settled(p);
+  game_save::add_credited_order(p.order_id);
+  sv().pending.push_back({p, pack->event});
+  save_credit();
 }
 
 double clock_now() { return Main::now_date_time; }
@@ -250,7 +247,7 @@ void Main::services_deactivate() {
 void Main::install_desktop_services(const Services_config& config) {
   Services& s = sv();
   std::filesystem::path data(config.data_dir);
-  s.ledger = pf::OrderLedger(data);
+  s.earlier_orders = pf::OrderLedger(data);
 
   pf::DesktopAdsOptions ad;
   ad.enabled = config.adverts;
@@ -281,7 +278,15 @@ void Main::services_frame() {
   Services& s = sv();
   if (s.desktop_ads) s.desktop_ads->update();
   if (s.desktop_store) s.desktop_store->update();
-  retry_unsaved();
+}
+
+void Main::services_saved() {
+  std::vector<Services::Pending> kept;
+  kept.swap(sv().pending);
+  for (const auto& p : kept) {
+    if (billing) billing->consume(p.purchase.product_id);
+    analytics::log(p.event);
+  }
 }
 
 void Main::services_reset() {
@@ -295,9 +300,8 @@ void Main::services_reset() {
   s.desktop_store.reset();
   s.desktop_analytics.reset();
   s.desktop_audio.reset();
-  s.ledger = pf::OrderLedger();
-  s.unsaved.clear();
-  s.frames_since_retry = 0;
+  s.earlier_orders = pf::OrderLedger();
+  s.pending.clear();
   s.session_started = false;
   trans_mus = {0.4, 0};
   trans = {0.5, 0};

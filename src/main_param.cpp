@@ -14,6 +14,7 @@ void main_param::once_event(int32_t& flag, const std::string& event_name) {
 void main_param::reset_to_fresh() {
   total_money = 4;
   real_money_coin = 99;
+  credited_orders.clear();
   first_build = 0;
   popr = 0;
   for (int32_t* f : {&flury_just_load, &flury_first_level, &flury_first_build,

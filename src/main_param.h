@@ -3,6 +3,7 @@
 // flags, the clock copy, language and font, and the storage names.
 #include <cstdint>
 #include <string>
+#include <vector>
 
 struct main_param {
   // Currencies.
@@ -25,6 +26,10 @@ struct main_param {
   static inline int32_t flury_before_open_build = 0;
   static inline int32_t flury_lab = 0;
   static inline int32_t flury_city = 0;
+
+  // Store orders whose premium coins are credited, saved with the coins so
+  // that both are kept or neither is: an order is never credited twice.
+  static inline std::vector<std::string> credited_orders;
 
   // Clock copy and values only the save carries.
   static inline double now_time = 0;

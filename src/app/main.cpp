@@ -10,6 +10,7 @@
 #include "Main.h"
 #include "main_param.h"
 #include "platform/app.h"
+#include "platform/instance_lock.h"
 #include "platform/runner.h"
 #include "platform/settings.h"
 
@@ -55,6 +56,35 @@ void start_game(const pf::Settings& s, const std::string& data_dir, pf::DisplayL
   Main::construct();
 }
 
+// One game per data directory: a second one would write over the first one's
+// saves. It says so and ends before anything is written.
+bool only_game_on(const std::string& data_dir, const pf::Settings& s,
+                  std::unique_ptr<pf::InstanceLock>& lock) {
+  pf::InstanceLock::Outcome outcome;
+  std::string error;
+  lock = pf::InstanceLock::acquire(data_dir, outcome, error);
+  if (outcome == pf::InstanceLock::Outcome::failed) {
+    std::fprintf(stderr, "brickvale: %s; going on without knowing whether another game uses %s\n",
+                 error.c_str(), data_dir.c_str());
+    return true;
+  }
+  if (outcome == pf::InstanceLock::Outcome::held) return true;
+  std::fprintf(stderr,
+               "brickvale: another Brickvale is already running on the data directory %s; "
+               "this one ends without writing anything\n",
+               data_dir.c_str());
+  if (!s.headless) {
+    const std::string lang = s.lang.empty() ? pf::device_language() : s.lang;
+    if (lang == "ru")
+      pf::show_error_box("Brickvale", "Brickvale уже запущена с этим сохранением.\n"
+                                      "Закройте её окно и запустите игру снова.");
+    else
+      pf::show_error_box("Brickvale", "Brickvale is already running with this save.\n"
+                                      "Close its window, then start the game again.");
+  }
+  return false;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -76,6 +106,8 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "brickvale: %s\n", error.c_str());
     return 1;
   }
+  std::unique_ptr<pf::InstanceLock> lock;
+  if (!only_game_on(data_dir, settings, lock)) return 1;
   const pf::AppHandlers handlers = shell_handlers();
 
   if (settings.headless) {

@@ -41,6 +41,12 @@ void restrict_orientations(const std::function<bool(Orientation)>& allowed) {
   SDL_SetHint(SDL_HINT_ORIENTATIONS, orientation_hint(allowed).c_str());
 }
 
+void show_error_box(const std::string& title, const std::string& text) {
+  const char* driver = SDL_getenv("SDL_VIDEODRIVER");
+  if (driver && SDL_strcmp(driver, "dummy") == 0) return;
+  SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), text.c_str(), nullptr);
+}
+
 bool run_frame(DisplayList& display, const AppHandlers& h) {
   display.advance(clock::now_ms());
   if (h.frame) h.frame();

@@ -44,6 +44,10 @@ std::string orientation_hint(const std::function<bool(Orientation)>& allowed);
 // Sets that hint: call before the window opens.
 void restrict_orientations(const std::function<bool(Orientation)>& allowed);
 
+// A message box with one button, for a start that cannot go on; it waits for
+// the player. Shown with or without a window, never under the dummy video driver.
+void show_error_box(const std::string& title, const std::string& text);
+
 // One frame of a runtime: tweens to the clock, the game's step, drawing.
 // True when the stage was drawn.
 bool run_frame(DisplayList& display, const AppHandlers& h);

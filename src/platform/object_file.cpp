@@ -2,15 +2,22 @@
 
 #include <fcntl.h>
 
+#include <algorithm>
+#include <atomic>
 #include <cerrno>
+#include <chrono>
 #include <cstdint>
+#include <cstdio>
+#include <ctime>
 #include <exception>
 #include <fstream>
+#include <set>
 #include <system_error>
 #include <vector>
 
 #ifdef _WIN32
 #include <io.h>
+#include <process.h>
 #include <sys/stat.h>
 #else
 #include <unistd.h>
@@ -19,11 +26,13 @@
 namespace pf {
 
 namespace fs = std::filesystem;
+using nlohmann::json;
 
 namespace {
 
-// A save is a few hundred kilobytes; anything far larger is not ours.
-constexpr std::uintmax_t kMaxBytes = 64u * 1024u * 1024u;
+constexpr int kMaxDepth = 32;
+// A real save holds about 2600 values.
+constexpr std::size_t kMaxValues = 32768;
 
 bool plain_file_name(const std::string& name) {
   if (name.empty() || name[0] == '.') return false;
@@ -33,16 +42,18 @@ bool plain_file_name(const std::string& name) {
 }
 
 #ifdef _WIN32
-int os_open(const fs::path& p) {
-  return _wopen(p.c_str(), _O_WRONLY | _O_CREAT | _O_TRUNC | _O_BINARY, _S_IREAD | _S_IWRITE);
+int os_open_new(const fs::path& p) {
+  return _wopen(p.c_str(), _O_WRONLY | _O_CREAT | _O_EXCL | _O_BINARY, _S_IREAD | _S_IWRITE);
 }
 long os_write(int fd, const uint8_t* d, size_t n) { return _write(fd, d, unsigned(n)); }
 bool os_sync(int fd) { return _commit(fd) == 0; }
 bool os_close(int fd) { return _close(fd) == 0; }
 void sync_dir(const fs::path&) {}
+long os_pid() { return long(_getpid()); }
+bool utc(std::time_t t, std::tm& out) { return gmtime_s(&out, &t) == 0; }
 #else
-int os_open(const fs::path& p) {
-  return ::open(p.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+int os_open_new(const fs::path& p) {
+  return ::open(p.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
 }
 long os_write(int fd, const uint8_t* d, size_t n) { return long(::write(fd, d, n)); }
 bool os_sync(int fd) { return ::fsync(fd) == 0; }
@@ -54,29 +65,9 @@ void sync_dir(const fs::path& dir) {
   ::fsync(fd);
   ::close(fd);
 }
+long os_pid() { return long(::getpid()); }
+bool utc(std::time_t t, std::tm& out) { return gmtime_r(&t, &out) != nullptr; }
 #endif
-
-// Builds the value like from_cbor, but refuses nesting deeper than any of our
-// records: copying or printing a value is recursive, and a crafted file a few
-// megabytes deep would otherwise overflow the stack long after it was read.
-class Depth_limited_builder : public nlohmann::detail::json_sax_dom_parser<nlohmann::json> {
- public:
-  static constexpr int kMaxDepth = 32;
-  explicit Depth_limited_builder(nlohmann::json& root)
-      : json_sax_dom_parser(root, /*allow_exceptions=*/false) {}
-  bool start_object(std::size_t len) { return enter() && json_sax_dom_parser::start_object(len); }
-  bool start_array(std::size_t len) { return enter() && json_sax_dom_parser::start_array(len); }
-  bool end_object() { --depth_; return json_sax_dom_parser::end_object(); }
-  bool end_array() { --depth_; return json_sax_dom_parser::end_array(); }
-  bool too_deep = false;
-
- private:
-  bool enter() {
-    if (++depth_ > kMaxDepth) too_deep = true;
-    return !too_deep;
-  }
-  int depth_ = 0;
-};
 
 bool write_all(int fd, const std::vector<uint8_t>& bytes) {
   size_t done = 0;
@@ -89,11 +80,163 @@ bool write_all(int fd, const std::vector<uint8_t>& bytes) {
   return true;
 }
 
+bool has_affixes(const std::string& s, const std::string& prefix, const std::string& suffix) {
+  return s.size() > prefix.size() + suffix.size() && s.compare(0, prefix.size(), prefix) == 0 &&
+         s.compare(s.size() - suffix.size(), suffix.size(), suffix) == 0;
+}
+
+// --- decoding ---
+
+// The first pass over the bytes builds nothing: it refuses values nested too
+// deep or too many values in all, and finds the lists that are too long, so
+// that the second pass never builds them. Every copy and print of a value is
+// recursive, and a crafted file a few megabytes deep would otherwise overflow
+// the stack long after it was read.
+class Shape_check {
+ public:
+  using binary_t = json::binary_t;
+
+  Shape_check(const ObjectFile::List_limit& limit, const std::string& key) : limit_(limit), key_(key) {}
+
+  bool null() { return value(); }
+  bool boolean(bool) { return value(); }
+  bool number_integer(json::number_integer_t) { return value(); }
+  bool number_unsigned(json::number_unsigned_t) { return value(); }
+  bool number_float(json::number_float_t, const std::string&) { return value(); }
+  bool string(std::string&) { return value(); }
+  bool binary(binary_t&) { return value(); }
+  bool start_object(std::size_t) { return open(false); }
+  bool key(std::string& k) {
+    if (frames_.size() == 1 && !frames_[0].array) member_ = k;
+    return true;
+  }
+  bool end_object() { return close(); }
+  bool start_array(std::size_t) { return open(true); }
+  bool end_array() { return close(); }
+  template <class Exception>
+  bool parse_error(std::size_t, const std::string&, const Exception&) {
+    return false;
+  }
+
+  bool root_too_long = false;
+  std::set<std::string> members_too_long;  // of the top-level object
+
+ private:
+  struct Frame {
+    bool array;
+    bool top_member;  // a list that is a member of the top-level object, or the top itself
+    std::size_t limit, count;
+    bool dropped;  // too long: left out
+  };
+
+  bool value() {
+    // Entries of a list already left out are never built: not counted.
+    if (dropping_ == 0 && ++values_ > kMaxValues) return false;
+    if (frames_.empty()) return true;
+    Frame& f = frames_.back();
+    if (!f.array || ++f.count <= f.limit || f.dropped || dropping_ > 0) return true;
+    if (!f.top_member) return false;  // only a top-level list can be left out
+    f.dropped = true;
+    ++dropping_;
+    if (frames_.size() == 1)
+      root_too_long = true;
+    else
+      members_too_long.insert(member_);
+    return true;
+  }
+
+  bool open(bool array) {
+    if (!value()) return false;
+    if (frames_.size() >= size_t(kMaxDepth)) return false;
+    const bool root = frames_.empty();
+    const bool member = frames_.size() == 1 && !frames_[0].array;
+    std::size_t limit = ObjectFile::kMaxEntries;
+    if (array && (root || member) && limit_) limit = limit_(root ? key_ : member_);
+    frames_.push_back({array, array && (root || member), limit, 0, false});
+    return true;
+  }
+
+  bool close() {
+    if (frames_.empty()) return false;
+    const Frame& f = frames_.back();
+    if (f.dropped) --dropping_;
+    frames_.pop_back();
+    return true;
+  }
+
+  const ObjectFile::List_limit& limit_;
+  const std::string& key_;
+  std::vector<Frame> frames_;
+  std::string member_;
+  std::size_t values_ = 0;
+  int dropping_ = 0;
+};
+
+// The second pass: builds the value as from_cbor does, leaving the members that
+// the first pass found too long null.
+class Filtered_builder : public nlohmann::detail::json_sax_dom_parser<json> {
+  using Base = nlohmann::detail::json_sax_dom_parser<json>;
+
+ public:
+  Filtered_builder(json& root, const std::set<std::string>& drop)
+      : Base(root, /*allow_exceptions=*/false), drop_(drop) {}
+
+  bool null() { return keep() ? Base::null() : true; }
+  bool boolean(bool v) { return keep() ? Base::boolean(v) : true; }
+  bool number_integer(number_integer_t v) { return keep() ? Base::number_integer(v) : true; }
+  bool number_unsigned(number_unsigned_t v) { return keep() ? Base::number_unsigned(v) : true; }
+  bool number_float(number_float_t v, const string_t& s) { return keep() ? Base::number_float(v, s) : true; }
+  bool string(string_t& v) { return keep() ? Base::string(v) : true; }
+  bool binary(binary_t& v) { return keep() ? Base::binary(v) : true; }
+  bool start_object(std::size_t len) { return enter() ? Base::start_object(len) : true; }
+  bool start_array(std::size_t len) { return enter() ? Base::start_array(len) : true; }
+  bool end_object() { return leave() ? Base::end_object() : true; }
+  bool end_array() { return leave() ? Base::end_array() : true; }
+  bool key(string_t& k) {
+    if (skip_ > 0) return true;
+    drop_next_ = depth_ == 1 && drop_.count(k) > 0;
+    return Base::key(k);  // the member stays null when its value is left out
+  }
+
+ private:
+  // A scalar: built unless it is, or lies inside, a value left out.
+  bool keep() {
+    if (skip_ > 0) return false;
+    if (!drop_next_) return true;
+    drop_next_ = false;
+    return false;
+  }
+  bool enter() {
+    if (skip_ > 0 || drop_next_) {
+      drop_next_ = false;
+      ++skip_;
+      return false;
+    }
+    ++depth_;
+    return true;
+  }
+  bool leave() {
+    if (skip_ > 0) {
+      --skip_;
+      return false;
+    }
+    --depth_;
+    return true;
+  }
+
+  const std::set<std::string>& drop_;
+  int depth_ = 0;
+  int skip_ = 0;
+  bool drop_next_ = false;
+};
+
+std::atomic<unsigned> g_temp_counter{0};
+
 }  // namespace
 
-ObjectFile::ObjectFile(fs::path dir, std::string name) : dir_(std::move(dir)) {
-  valid_ = plain_file_name(name);
-  path_ = dir_ / name;
+ObjectFile::ObjectFile(fs::path dir, std::string name) : dir_(std::move(dir)), name_(std::move(name)) {
+  valid_ = plain_file_name(name_);
+  path_ = dir_ / name_;
 }
 
 bool ObjectFile::exists() const {
@@ -101,44 +244,54 @@ bool ObjectFile::exists() const {
   return valid_ && fs::is_regular_file(path_, ec);
 }
 
-std::optional<nlohmann::json> ObjectFile::read() const {
+std::optional<json> ObjectFile::read(const List_limit& limit) const {
   if (!exists()) return std::nullopt;
-  std::error_code ec;
-  std::uintmax_t size = fs::file_size(path_, ec);
-  if (ec || size == 0 || size > kMaxBytes) return std::nullopt;
-
-  std::ifstream in(path_, std::ios::binary);
+  // The size is that of the file opened, not of whatever holds its name by now.
+  std::ifstream in(path_, std::ios::binary | std::ios::ate);
   if (!in) return std::nullopt;
+  const std::streamoff size = in.tellg();
+  if (size <= 0 || std::uintmax_t(size) > kMaxBytes) return std::nullopt;
+  in.seekg(0);
   std::vector<uint8_t> bytes(static_cast<size_t>(size));
   in.read(reinterpret_cast<char*>(bytes.data()), std::streamsize(bytes.size()));
   if (in.gcount() != std::streamsize(bytes.size())) return std::nullopt;
 
-  return decode(bytes.data(), bytes.size());
+  return decode(bytes.data(), bytes.size(), limit);
 }
 
-std::optional<nlohmann::json> ObjectFile::decode(const uint8_t* bytes, size_t size) {
-  if (!bytes || size == 0) return std::nullopt;
-  nlohmann::json v;
-  Depth_limited_builder sax(v);
+std::optional<json> ObjectFile::decode(const uint8_t* bytes, size_t size, const List_limit& limit,
+                                       const std::string& key) {
+  if (!bytes || size == 0 || size > kMaxBytes) return std::nullopt;
   try {
-    bool whole = nlohmann::json::sax_parse(bytes, bytes + size, &sax,
-                                           nlohmann::json::input_format_t::cbor, /*strict=*/true);
-    if (!whole || sax.too_deep) return std::nullopt;
+    Shape_check shape(limit, key);
+    if (!json::sax_parse(bytes, bytes + size, &shape, json::input_format_t::cbor, /*strict=*/true))
+      return std::nullopt;
+    if (shape.root_too_long) return json(nullptr);
+    json v;
+    Filtered_builder build(v, shape.members_too_long);
+    if (!json::sax_parse(bytes, bytes + size, &build, json::input_format_t::cbor, /*strict=*/true))
+      return std::nullopt;
+    return v;
   } catch (const std::exception&) {
     return std::nullopt;  // a declared size beyond what a container can hold
   }
-  return v;
 }
 
-bool ObjectFile::write(const nlohmann::json& value) const {
+bool ObjectFile::write(const json& value) const {
   if (!valid_) return false;
-  std::vector<uint8_t> bytes = nlohmann::json::to_cbor(value);
+  std::vector<uint8_t> bytes = json::to_cbor(value);
 
-  fs::path tmp = path_;
-  tmp += ".tmp";
-  std::error_code ec;
-  int fd = os_open(tmp);
+  // A name of this writer's own: no other writer's rename can take our bytes
+  // or we theirs.
+  fs::path tmp;
+  int fd = -1;
+  for (int attempt = 0; fd < 0 && attempt < 8; ++attempt) {
+    tmp = dir_ / (name_ + "." + std::to_string(os_pid()) + "-" + std::to_string(g_temp_counter++) + ".tmp");
+    fd = os_open_new(tmp);
+    if (fd < 0 && errno != EEXIST) return false;
+  }
   if (fd < 0) return false;
+  std::error_code ec;
   bool good = write_all(fd, bytes) && os_sync(fd);
   good = os_close(fd) && good;
   if (good) {
@@ -160,6 +313,52 @@ bool ObjectFile::move_aside(const std::string& new_name) const {
   if (ec) return false;
   sync_dir(dir_);
   return true;
+}
+
+void ObjectFile::remove_stale_temporaries() const {
+  if (!valid_) return;
+  std::error_code ec;
+  std::vector<fs::path> stale;
+  for (fs::directory_iterator it(dir_, ec), end; !ec && it != end; it.increment(ec)) {
+    const std::string n = it->path().filename().string();
+    // Today's names, and the one name earlier versions used.
+    if (has_affixes(n, name_ + ".", ".tmp") || n == name_ + ".tmp") stale.push_back(it->path());
+  }
+  for (const fs::path& p : stale)
+    if (fs::is_regular_file(p, ec)) fs::remove(p, ec);
+}
+
+std::optional<fs::path> set_aside(const fs::path& dir, const std::string& name, int keep) {
+  std::error_code ec;
+  if (!plain_file_name(name) || !fs::exists(dir / name, ec)) return std::nullopt;
+
+  // "<name>.YYYYMMDD-HHMMSS-mmm.bad": the names sort as the copies were made.
+  using namespace std::chrono;
+  auto ms = duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
+  fs::path target;
+  for (int attempt = 0; attempt < 1000; ++attempt, ++ms) {
+    std::tm t{};
+    if (!utc(std::time_t(ms / 1000), t)) return std::nullopt;
+    char stamp[64];
+    std::snprintf(stamp, sizeof stamp, "%04d%02d%02d-%02d%02d%02d-%03d", t.tm_year + 1900, t.tm_mon + 1,
+                  t.tm_mday, t.tm_hour, t.tm_min, t.tm_sec, int(ms % 1000));
+    target = dir / (name + "." + stamp + ".bad");
+    if (!fs::exists(target, ec)) break;
+  }
+  fs::rename(dir / name, target, ec);
+  if (ec) return std::nullopt;
+  sync_dir(dir);
+
+  std::vector<std::string> copies;
+  const std::string prefix = name + ".";
+  for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
+    const std::string n = it->path().filename().string();
+    // Only our own stamped copies: "<name>." + 19 characters + ".bad".
+    if (has_affixes(n, prefix, ".bad") && n.size() == prefix.size() + 19 + 4) copies.push_back(n);
+  }
+  std::sort(copies.begin(), copies.end());
+  for (size_t i = 0; i + size_t(std::max(keep, 1)) < copies.size(); ++i) fs::remove(dir / copies[i], ec);
+  return target;
 }
 
 }  // namespace pf

@@ -1,10 +1,12 @@
 #pragma once
 // One serialised object in a file: a json value written as CBOR. The file is
-// replaced whole: written to a temporary file beside it, synced, and renamed
-// over the old one, so a crash or a full disk never leaves a cut file behind.
+// replaced whole: written to a temporary file of this writer's own beside it,
+// synced, and renamed over the old one, so a crash or a full disk never leaves
+// a cut file behind.
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -14,6 +16,17 @@ namespace pf {
 
 class ObjectFile {
  public:
+  // A file or a stored value larger than this is not one of ours: the largest
+  // real save is a few tens of kilobytes.
+  static constexpr std::size_t kMaxBytes = 1024 * 1024;
+
+  // The most entries a list may hold, given the key it sits under: the member
+  // of a top-level object, or the key a top-level list was stored under. A
+  // longer list decodes as null, before any of its entries is built. Without
+  // one every list may hold up to kMaxEntries.
+  using List_limit = std::function<std::size_t(const std::string& key)>;
+  static constexpr std::size_t kMaxEntries = 4096;
+
   // The file `name` in `dir`. A name with a path separator or starting with a
   // dot names no file: it never exists, reads nothing and cannot be written.
   ObjectFile(std::filesystem::path dir, std::string name);
@@ -21,12 +34,16 @@ class ObjectFile {
   const std::filesystem::path& path() const { return path_; }
   bool exists() const;
 
-  // The object in the file, or nothing when the file is missing, cut short,
-  // holds trailing bytes or is not CBOR.
-  std::optional<nlohmann::json> read() const;
+  // The object in the file, or nothing when the file is missing, larger than
+  // kMaxBytes, cut short, holds trailing bytes or is not CBOR.
+  std::optional<nlohmann::json> read(const List_limit& limit = {}) const;
 
-  // What read() makes of the file's bytes: one whole CBOR value, nothing else.
-  static std::optional<nlohmann::json> decode(const uint8_t* bytes, size_t size);
+  // What read() makes of the file's bytes: one whole CBOR value, nothing else,
+  // nested at most 32 deep and of at most 32768 values (a list refused by
+  // `limit` counts as one). `key`: what a top-level list is stored under.
+  static std::optional<nlohmann::json> decode(const uint8_t* bytes, size_t size,
+                                              const List_limit& limit = {},
+                                              const std::string& key = {});
 
   // Replaces the file with `value`. False on any failure, in which case the old
   // file is untouched and no temporary file is left.
@@ -36,10 +53,21 @@ class ObjectFile {
   // that name. False when there is nothing to move or the rename fails.
   bool move_aside(const std::string& new_name) const;
 
+  // Removes temporary files that an earlier writer of this file left behind
+  // (it died mid-write). Only for the one writer of the directory.
+  void remove_stale_temporaries() const;
+
  private:
   std::filesystem::path dir_;
+  std::string name_;
   std::filesystem::path path_;
   bool valid_ = false;
 };
+
+// Renames `name` in `dir` to "<name>.<UTC time>.bad" (a name no earlier copy
+// has) and then keeps only the `keep` newest of those copies. The copy's path,
+// or nothing when there was no such file or it could not be renamed.
+std::optional<std::filesystem::path> set_aside(const std::filesystem::path& dir,
+                                               const std::string& name, int keep = 3);
 
 }  // namespace pf

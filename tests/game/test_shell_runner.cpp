@@ -3,11 +3,16 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <thread>
 
+#include "main_param.h"
+#include "platform/instance_lock.h"
+#include "platform/object_file.h"
 #include "platform/texture.h"
 
 namespace fs = std::filesystem;
@@ -86,4 +91,56 @@ TEST(Headless_game, ABadLineStopsTheRunWithItsNumber) {
   const Game_run bad_size = run_game("--headless --size 12x --script '" + script.string() + "'");
   EXPECT_NE(bad_size.status, 0);
   EXPECT_NE(bad_size.output.find("--size"), std::string::npos) << bad_size.output;
+}
+
+// One game per data directory: a second one says so and writes nothing.
+TEST(Headless_game, ASecondGameOnADataDirectoryInUseEndsWithoutWriting) {
+  const fs::path d = tmp_dir(), data = d / "data";
+  fs::create_directories(data);
+  const std::string args = "--headless --size 800x480 --data-dir '" + data.string() + "' --script '" +
+                           write(d / "s.txt", "frames 400\n").string() + "'";
+  pf::InstanceLock::Outcome outcome;
+  std::string error;
+  auto held = pf::InstanceLock::acquire(data, outcome, error);  // as a first game holds it
+  ASSERT_TRUE(held) << error;
+  const Game_run second = run_game(args);
+  EXPECT_EQ(second.status, 1) << second.output;
+  EXPECT_NE(second.output.find("another Brickvale is already running on the data directory"), std::string::npos)
+      << second.output;
+  std::vector<std::string> left;
+  for (const auto& e : fs::directory_iterator(data)) left.push_back(e.path().filename().string());
+  EXPECT_EQ(left, std::vector<std::string>{pf::InstanceLock::kFile});
+
+  held.reset();  // the first game has ended: the next one starts as usual
+  const Game_run next = run_game(args);
+  EXPECT_EQ(next.status, 0) << next.output;
+  EXPECT_TRUE(fs::exists(data / main_param::file_save_air));
+}
+
+TEST(Headless_game, WhileOneGameRunsASecondEndsAndTheFirstKeepsItsWholeSession) {
+  const fs::path d = tmp_dir(), data = d / "data";
+  // The first game taps the first house, so that its save shows its session,
+  // then runs on for a few seconds.
+  std::string taps;
+  for (int i = 0; i < 100; ++i) taps += "tap 400 300\nframes 2\n";
+  const fs::path long_script = write(d / "long.txt", taps + "frames 30000\n");
+  Game_run first;
+  std::thread first_game([&] {
+    first = run_game("--headless --size 800x480 --data-dir '" + data.string() + "' --script '" +
+                     long_script.string() + "'");
+  });
+  // Its first autosave shows that it runs, holding the lock.
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+  while (!fs::exists(data / main_param::file_save_air) && std::chrono::steady_clock::now() < deadline)
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  const Game_run second = run_game("--headless --size 800x480 --data-dir '" + data.string() + "' --script '" +
+                                   write(d / "short.txt", "frames 10\n").string() + "'");
+  first_game.join();
+  EXPECT_EQ(second.status, 1) << second.output;
+  EXPECT_NE(second.output.find("already running"), std::string::npos) << second.output;
+  EXPECT_EQ(first.status, 0) << first.output;
+  // The first game's quit wrote its whole session: 100 taps built houses.
+  auto saved = pf::ObjectFile(data, main_param::file_save_air).read();
+  ASSERT_TRUE(saved);
+  EXPECT_GE((*saved)["Lbuilding_building_array"][0]["count_in_city"].get<double>(), 5);
 }

@@ -12,6 +12,7 @@
 
 #include "platform/kv_store.h"
 #include "platform/object_file.h"
+#include "support/store_lock.h"
 
 namespace fs = std::filesystem;
 using nlohmann::json;
@@ -94,6 +95,13 @@ void expect_same(const json& want, const json& got, const std::string& where) {
   }
 }
 
+std::vector<fs::path> temporaries(const fs::path& dir) {
+  std::vector<fs::path> out;
+  for (const auto& e : fs::directory_iterator(dir))
+    if (e.path().extension() == ".tmp") out.push_back(e.path());
+  return out;
+}
+
 }  // namespace
 
 TEST(KvStore, ValuesSurviveFlushAndReopenWithTheirKinds) {
@@ -167,10 +175,44 @@ TEST(KvStore, DamagedFileGivesAStoreThatReadsNothingAndFailsToFlush) {
 
   auto store = pf::KvStore::open(dir, "s");
   EXPECT_FALSE(store->ok());
+  EXPECT_EQ(store->health(), pf::KvStore::Health::damaged);
+  EXPECT_EQ(store->read("have_save").is, pf::KvStore::Read::Is::damaged);  // not "missing"
   EXPECT_FALSE(store->get("have_save"));
   store->set("x", 1);
-  EXPECT_FALSE(store->get("x"));
   EXPECT_FALSE(store->flush());
+  EXPECT_EQ(file_bytes(db), junk);  // nothing writes into it
+  // Set aside, it leaves a new store that takes what was staged.
+  fs::path kept;
+  ASSERT_TRUE(store->set_aside(&kept));
+  EXPECT_EQ(file_bytes(kept), junk);
+  EXPECT_EQ(kept.parent_path(), dir);
+  EXPECT_TRUE(store->ok());
+  EXPECT_TRUE(store->flush());
+  store.reset();
+  EXPECT_EQ(*pf::KvStore::open(dir, "s")->get("x"), 1);
+}
+
+// Another connection holding the write lock makes the store busy, never
+// damaged: the flush fails at once, keeps its entries, and a later one works.
+TEST(KvStore, ALockedStoreIsBusyAndTakesItsEntriesOnceFree) {
+  fs::path dir = fresh_dir();
+  auto store = pf::KvStore::open(dir, "s");
+  store->set("k", 1);
+  ASSERT_TRUE(store->flush());
+  auto other = pf::KvStore::open(dir, "s");
+  {
+    Store_lock lock(dir / "s.db");
+    store->set("k", 2);
+    EXPECT_FALSE(store->flush());
+    EXPECT_EQ(store->health(), pf::KvStore::Health::busy);
+    EXPECT_EQ(store->staged(), 1u);
+    EXPECT_EQ(*other->get("k"), 1);  // reading is still allowed
+  }
+  EXPECT_TRUE(store->flush());
+  EXPECT_TRUE(store->ok());
+  EXPECT_EQ(store->read("k").value, 2);
+  EXPECT_EQ(store->read("gone").is, pf::KvStore::Read::Is::missing);
+  EXPECT_TRUE(fs::exists(dir / "s.db"));
 }
 
 TEST(KvStore, NamesThatLeaveTheDirectoryOrMissingDirectoryFail) {
@@ -195,7 +237,7 @@ TEST(ObjectFile, RoundTripKeepsEveryKind) {
   for (const auto& s : samples()) all[s.key] = s.value;
   ASSERT_TRUE(file.write(all));
   EXPECT_TRUE(file.exists());
-  EXPECT_FALSE(fs::exists(dir / "tqzsave1.bin.tmp"));
+  EXPECT_TRUE(temporaries(dir).empty());
   auto got = file.read();
   ASSERT_TRUE(got);
   expect_same(all, *got, "file");
@@ -257,12 +299,6 @@ TEST(ObjectFile, FailedWriteKeepsTheOldFileWhole) {
   std::string big(200000, 'x');
   json new_save = {{"main_param_total_money", 999.0}, {"pad", big}};
 
-  // The temporary file cannot be created.
-  fs::create_directory(dir / "tqzsave1.bin.tmp");
-  EXPECT_FALSE(file.write(new_save));
-  EXPECT_EQ(file_bytes(file.path()), old_bytes);
-  fs::remove(dir / "tqzsave1.bin.tmp");
-
   // The disk fills up half-way through the write.
   struct rlimit saved {};
   ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
@@ -275,7 +311,7 @@ TEST(ObjectFile, FailedWriteKeepsTheOldFileWhole) {
   std::signal(SIGXFSZ, old_handler);
   EXPECT_FALSE(wrote);
   EXPECT_EQ(file_bytes(file.path()), old_bytes);
-  EXPECT_FALSE(fs::exists(dir / "tqzsave1.bin.tmp"));
+  EXPECT_TRUE(temporaries(dir).empty());
   EXPECT_EQ(*file.read(), old_save);
 
   // The directory is gone.
@@ -305,4 +341,56 @@ TEST(ObjectFile, NamesWithPathsNameNoFile) {
     EXPECT_FALSE(file.read()) << bad;
   }
   EXPECT_FALSE(fs::exists(dir.parent_path() / "x.bin"));
+}
+
+TEST(ObjectFile, SetAsideKeepsEachCopyUnderItsTimeAndOnlyTheNewestFew) {
+  fs::path dir = fresh_dir();
+  EXPECT_FALSE(pf::set_aside(dir, "save.bin"));  // nothing to keep
+  std::vector<fs::path> kept;
+  for (uint8_t i = 0; i < 5; ++i) {
+    put_bytes(dir / "save.bin", {i});
+    auto p = pf::set_aside(dir, "save.bin");
+    ASSERT_TRUE(p);
+    EXPECT_FALSE(fs::exists(dir / "save.bin"));
+    // "save.bin.YYYYMMDD-HHMMSS-mmm.bad", later names sorting later.
+    const std::string n = p->filename().string();
+    EXPECT_EQ(n.size(), std::string("save.bin.20260101-120000-000.bad").size()) << n;
+    if (!kept.empty()) EXPECT_GT(n, kept.back().filename().string());
+    kept.push_back(*p);
+  }
+  for (size_t i = 0; i < kept.size(); ++i) {
+    EXPECT_EQ(fs::exists(kept[i]), i >= 2) << i;
+    if (i >= 2) EXPECT_EQ(file_bytes(kept[i]), (std::vector<uint8_t>{uint8_t(i)}));
+  }
+  EXPECT_FALSE(pf::set_aside(dir, "../save.bin"));
+}
+
+// The decoder's bounds: a megabyte, 32768 values, and lists no longer than
+// the caller's limit, which decode as null before an entry is built.
+TEST(ObjectFile, DecodingIsBoundedInSizeValuesAndListLengths) {
+  auto decode = [](const json& v, const pf::ObjectFile::List_limit& limit = {}, const std::string& key = {}) {
+    auto b = json::to_cbor(v);
+    return pf::ObjectFile::decode(b.data(), b.size(), limit, key);
+  };
+  EXPECT_TRUE(decode(std::string(pf::ObjectFile::kMaxBytes - 5, 'x')));
+  EXPECT_FALSE(decode(std::string(pf::ObjectFile::kMaxBytes, 'x')));
+  EXPECT_TRUE(decode(std::vector<int>(4096, 1)));
+  EXPECT_TRUE(decode(std::vector<int>(4097, 1))->is_null());  // beyond any list without a limit
+  json many = json::object();
+  for (int i = 0; i < 8; ++i) many["k" + std::to_string(i)] = std::vector<int>(4096, 1);
+  EXPECT_FALSE(decode(many));  // 32776 values
+  auto limit = [](const std::string& key) -> size_t { return key == "short" ? 2 : 4096; };
+  auto got = decode(json{{"short", {1, 2, 3}}, {"long", {1, 2, 3}}, {"n", 5}}, limit);
+  ASSERT_TRUE(got);
+  EXPECT_TRUE((*got)["short"].is_null());
+  EXPECT_EQ((*got)["long"], json({1, 2, 3}));
+  EXPECT_EQ((*got)["n"], 5);
+  EXPECT_EQ(*decode(json{{"short", {1, 2}}}, limit), json({{"short", {1, 2}}}));
+  EXPECT_TRUE(decode(json{1, 2, 3}, limit, "short")->is_null());
+  EXPECT_EQ(*decode(json{1, 2, 3}, limit, "long"), json({1, 2, 3}));
+  // Entries of a list left out count for nothing, however many they are.
+  json big = {{"short", std::vector<int>(40000, 1)}, {"n", 1}};
+  EXPECT_EQ(*decode(big, limit), json({{"short", nullptr}, {"n", 1}}));
+  // A list nested in a record has no limit of its own but the general one.
+  EXPECT_FALSE(decode(json{{"rec", {{"inner", std::vector<int>(4097, 0)}}}}, limit));
 }

@@ -3,6 +3,7 @@
 // restart the game, plant hand-made saves and check what loading may leave.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -44,6 +45,29 @@ inline void put_bytes(const fs::path& p, const std::vector<uint8_t>& bytes) {
   out.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
 }
 
+// The copies set aside as "<name>.<time>.bad" in `dir`, oldest first.
+inline std::vector<fs::path> kept_copies(const fs::path& dir, const std::string& name) {
+  std::vector<fs::path> out;
+  std::error_code ec;
+  for (const auto& e : fs::directory_iterator(dir, ec)) {
+    const std::string n = e.path().filename().string();
+    if (n.size() > name.size() + 5 && n.compare(0, name.size() + 1, name + ".") == 0 &&
+        n.compare(n.size() - 4, 4, ".bad") == 0 && n != name + ".bad")
+      out.push_back(e.path());
+  }
+  std::sort(out.begin(), out.end());
+  return out;
+}
+
+// Temporary files left in `dir`.
+inline std::vector<fs::path> temporaries(const fs::path& dir) {
+  std::vector<fs::path> out;
+  std::error_code ec;
+  for (const auto& e : fs::directory_iterator(dir, ec))
+    if (e.path().extension() == ".tmp") out.push_back(e.path());
+  return out;
+}
+
 enum class Place { store, file };
 inline const char* place_name(Place p) { return p == Place::store ? "store" : "file"; }
 
@@ -75,7 +99,7 @@ class SaveTest : public ::testing::Test {
   }
 
   fs::path save_file() const { return docs / "tqzsave1.bin"; }
-  fs::path bad_file() const { return docs / "tqzsave1.bin.bad"; }
+  fs::path store_file() const { return data / (main_param::Save_store_id + ".db"); }
 
   // A new run of the game: the model initialised afresh (another seed, so other
   // builder names), both places opened again and the start-up load.
@@ -177,6 +201,7 @@ inline void play_a_while() {
   Lworkers::office_hireplace_img_array = {1, 2, 1};
   Lworkers::office_hireplace_value_array = {4, 9, 13};
   Lworkers::office_tech_level_array = {1, 2, 3, 0, 5, 0, 7, 1, 0, 0};
+  main_param::credited_orders = {"GPA.1234-5678", "DEMO-2-1767225000000"};
   Lidle::time = 1767225590000.0;
   Llab::points_lab = 321.5;
   office_workers_hire_statics::timer_timer_text = 1767225000000.0;

@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "save_fixture.h"
+#include "Logic/economy_tick.h"
 
 using namespace save_test;
 
@@ -68,11 +69,32 @@ TEST_F(SaveTest, ScalarsFollowTheLoadRule) {
          EXPECT_EQ(Lcompany::level_company, 7);
          EXPECT_EQ(Lworkers::open_worker, 0);
        }},
-      {"an int beyond the field's range is 0",
-       {{"Lcompany_level_company", 3e9}, {"Lworkers_total_space_in_office", 2147483647}},
+      {"a number beyond what play can reach is held to its bound",
+       {{"Lcompany_level_company", 3e9}, {"Lworkers_total_space_in_office", 2147483647},
+        {"Lworkers_total_electro_in_office", 1e12}, {"Lworkers_open_worker", 5000},
+        {"Lmain_scene_main_text_study", 9}, {"main_param_total_money", 1e305},
+        {"Lcity_count_of_people", 5e200}, {"Lidle_time", 1e20}},
        [] {
-         EXPECT_EQ(Lcompany::level_company, 0);
-         EXPECT_EQ(Lworkers::total_space_in_office, 2147483647);
+         EXPECT_EQ(Lcompany::level_company, 10000);
+         EXPECT_EQ(Lworkers::total_space_in_office, 300);
+         EXPECT_EQ(Lworkers::total_electro_in_office, 10000);
+         EXPECT_EQ(Lworkers::open_worker, 200);
+         EXPECT_EQ(Lmain_scene::main_text_study, 6);
+         EXPECT_EQ(main_param::total_money, 1e300);
+         EXPECT_EQ(Lcity::count_of_people, 1e100);
+         EXPECT_EQ(Lidle::time, 8.64e15);
+       }},
+      {"values that play reaches load exactly",
+       {{"Lcompany_level_company", 10000}, {"main_param_total_money", 1e300},
+        {"Lcity_count_of_people", 1e100}, {"Lworkers_total_space_in_office", 300},
+        {"main_param_real_money_coin", 123456789.125}, {"Lcompany_now_exp", 0.1}},
+       [] {
+         EXPECT_EQ(Lcompany::level_company, 10000);
+         EXPECT_EQ(main_param::total_money, 1e300);
+         EXPECT_EQ(Lcity::count_of_people, 1e100);
+         EXPECT_EQ(Lworkers::total_space_in_office, 300);
+         EXPECT_EQ(main_param::real_money_coin, 123456789.125);
+         EXPECT_EQ(Lcompany::now_exp, 0.1);
        }},
       {"a real field takes an int", {{"main_param_total_money", 42}},
        [] { EXPECT_EQ(main_param::total_money, 42.0); }},
@@ -145,34 +167,92 @@ TEST_F(SaveTest, ListsReplaceEntriesUpToTheStoredLength) {
   }
 }
 
-TEST_F(SaveTest, ListsLongerThanTheModelAreCutAndNonListsIgnored) {
+TEST_F(SaveTest, ListsLongerThanTheModelAreRefusedAndNonListsIgnored) {
   json upgrades = json::array(), tech = json::array(), candidates = json::array();
-  for (int i = 0; i < 25; ++i) upgrades.push_back(i + 1);
+  for (int i = 0; i < 21; ++i) upgrades.push_back(i + 1);
   for (int i = 0; i < 15; ++i) tech.push_back(i);
-  for (int i = 0; i < 5; ++i) candidates.push_back(i % 5 + 1);
+  for (int i = 0; i < 4; ++i) candidates.push_back(i % 5 + 1);
   json builders = json::array(), staff = json::array(), houses = json::array();
-  for (int i = 0; i < 260; ++i) builders.push_back({{"level", 3}});
+  for (int i = 0; i < 201; ++i) builders.push_back({{"level", 3}});
   for (int i = 0; i < 130; ++i) staff.push_back({{"role", 2}});
-  for (int i = 0; i < 14; ++i) houses.push_back({{"open", 1}});
-  load_from(Place::file, {{"Lcompany_array_level_upgrades", upgrades},
-                          {"Lworkers_office_tech_level_array", tech},
-                          {"Lworkers_office_hireplace_array", candidates},
-                          {"Lworkers_workers_array", builders},
-                          {"Lworkers_office_peoples_array", staff},
-                          {"Lbuilding_building_array", houses},
-                          {"Lworkers_office_hireplace_value_array", 7},
-                          {"Lworkers_office_hireplace_img_array", "x"}});
-  EXPECT_EQ(Lcompany::array_level_upgrades[19], 20);
-  EXPECT_EQ(Lworkers::office_tech_level_array[9], 9);
-  EXPECT_EQ(Lworkers::office_hireplace_array[2], 3);
-  EXPECT_EQ(Lworkers::workers_array[199].level, 3);
-  EXPECT_EQ(Lworkers::office_peoples_array[99].role, 2);
-  EXPECT_EQ(Lbuilding::building_array[10].open, 1);
-  EXPECT_EQ(Lworkers::office_hireplace_value_array, (std::array<int32_t, 3>{0, 0, 0}));
-  EXPECT_EQ(Lworkers::office_hireplace_img_array, (std::array<int32_t, 3>{0, 0, 0}));
+  for (int i = 0; i < 12; ++i) houses.push_back({{"open", 1}});
+  // Lists of exactly the model's length are taken.
+  json full_upgrades = json::array();
+  for (int i = 0; i < 20; ++i) full_upgrades.push_back(2);
+  const json record = {{"Lcompany_array_level_upgrades", upgrades},
+                       {"Lworkers_office_tech_level_array", tech},
+                       {"Lworkers_office_hireplace_array", candidates},
+                       {"Lworkers_workers_array", builders},
+                       {"Lworkers_office_peoples_array", staff},
+                       {"Lbuilding_building_array", houses},
+                       {"Lworkers_office_hireplace_value_array", 7},
+                       {"Lworkers_office_hireplace_img_array", "x"},
+                       {"main_param_total_money", 77.0}};
+  for (Place where : {Place::store, Place::file}) {
+    SCOPED_TRACE(place_name(where));
+    load_from(where, record);
+    EXPECT_EQ(Lcompany::array_level_upgrades, (std::array<int32_t, 20>{}));
+    EXPECT_EQ(Lworkers::office_tech_level_array, (std::array<int32_t, 10>{}));
+    EXPECT_EQ(Lworkers::office_hireplace_array, (std::array<int32_t, 3>{0, 0, 0}));
+    EXPECT_EQ(Lworkers::workers_array[0].level, 1);
+    EXPECT_EQ(Lworkers::office_peoples_array[0].role, 1);
+    EXPECT_EQ(Lbuilding::building_array[1].open, 0);
+    EXPECT_EQ(Lworkers::office_hireplace_value_array, (std::array<int32_t, 3>{0, 0, 0}));
+    EXPECT_EQ(Lworkers::office_hireplace_img_array, (std::array<int32_t, 3>{0, 0, 0}));
+    EXPECT_EQ(main_param::total_money, 77.0);  // the rest of the save loads
+    load_from(where, {{"Lcompany_array_level_upgrades", full_upgrades}});
+    EXPECT_EQ(Lcompany::array_level_upgrades[19], 2);
+  }
+  // The same record applied without the decoders (as the fuzz target does).
+  fresh_game(2);
+  game_save::apply_record(record);
+  EXPECT_EQ(Lworkers::workers_array[0].level, 1);
+  EXPECT_EQ(Lcompany::array_level_upgrades[0], 0);
 }
 
-TEST_F(SaveTest, RecordFieldsThatCannotBeTrustedKeepTheirFreshValue) {
+// The decoders refuse a list longer than the model's before they build it:
+// a file of one long list of small records is refused at its length.
+TEST_F(SaveTest, TheDecodersNeverBuildAListLongerThanTheModels) {
+  struct Case {
+    const char* what;
+    json list;
+    bool refused;
+  };
+  json ints = json::array(), records = json::array();
+  for (int i = 0; i < 200; ++i) ints.push_back(i);
+  for (int i = 0; i < 201; ++i) records.push_back({{"level", 2}});
+  const std::vector<Case> cases = {
+      {"200 builders", json(std::vector<json>(records.begin(), records.end() - 1)), false},
+      {"201 builders", records, true},
+      {"a list of 200 numbers", ints, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::string key = c.list[0].is_object() ? "Lworkers_workers_array" : "Lworkers_office_tech_level_array";
+    // In the file: a member of the record.
+    auto bytes = json::to_cbor(json{{key, c.list}, {"main_param_total_money", 5.0}});
+    auto file = pf::ObjectFile::decode(bytes.data(), bytes.size(), game_save::list_limit);
+    ASSERT_TRUE(file);
+    EXPECT_EQ((*file)[key].is_null(), c.refused);
+    EXPECT_EQ((*file)["main_param_total_money"], 5.0);
+    // In the store: the value under its key.
+    bytes = json::to_cbor(c.list);
+    auto value = pf::ObjectFile::decode(bytes.data(), bytes.size(), game_save::list_limit, key);
+    ASSERT_TRUE(value);
+    EXPECT_EQ(value->is_null(), c.refused);
+  }
+  // A list that only declares a huge length is refused before anything is
+  // built: the bytes end long before its entries would.
+  std::vector<uint8_t> huge = {0xA1, 0x76};
+  const std::string key = "Lworkers_workers_array";
+  huge.insert(huge.end(), key.begin(), key.end());
+  for (uint8_t b : {0x9B, 0x00, 0x00, 0x00, 0x10, 0x00, 0x00, 0x00, 0x00}) huge.push_back(b);
+  EXPECT_FALSE(pf::ObjectFile::decode(huge.data(), huge.size(), game_save::list_limit));
+}
+
+// A field that is no finite number, or no number of its kind, keeps its fresh
+// value; a number beyond what play can reach is held to the nearest bound.
+TEST_F(SaveTest, RecordFieldsKeepTheirFreshValueOrAreHeldToTheirBound) {
   const std::string long_ascii(65, 'a');
   std::string cyr64;
   for (int i = 0; i < 64; ++i) cyr64 += "ж";
@@ -186,7 +266,8 @@ TEST_F(SaveTest, RecordFieldsThatCannotBeTrustedKeepTheirFreshValue) {
       {"Lbuilding_building_array", "level", 0, nullptr},
       {"Lbuilding_building_array", "level", -2, nullptr},
       {"Lbuilding_building_array", "level", "3", nullptr},
-      {"Lbuilding_building_array", "level", 3e10, nullptr},
+      {"Lbuilding_building_array", "level", 3e10, 1000000000},
+      {"Lbuilding_building_array", "level", 1000000000, 1000000000},
       {"Lbuilding_building_array", "level", 2.7, 2},
       {"Lbuilding_building_array", "need_build_point", 0.0, nullptr},
       {"Lbuilding_building_array", "need_build_point", -5.0, nullptr},
@@ -195,10 +276,23 @@ TEST_F(SaveTest, RecordFieldsThatCannotBeTrustedKeepTheirFreshValue) {
       {"Lbuilding_building_array", "need_build_point", 20.5, 20.5},
       {"Lbuilding_building_array", "count_in_city", kNaN, nullptr},
       {"Lbuilding_building_array", "now_build_point", -kInf, nullptr},
+      {"Lbuilding_building_array", "now_build_point", -1e9, 0.0},
+      {"Lbuilding_building_array", "now_build_point", 1e300, 1e15},
+      {"Lbuilding_building_array", "now_build_point", 12.5, 12.5},
+      {"Lbuilding_building_array", "count_in_city", -3.0, 0.0},
+      {"Lbuilding_building_array", "count_in_city", 1e308, 1e300},
+      {"Lbuilding_building_array", "need_build_point", 1e308, 1e300},
+      {"Lworkers_workers_array", "open", 2, 0},
+      {"Lbuilding_building_array", "build_it_with_worker", 5, 0},
+      {"Lbuilding_building_array", "build_it_with_worker", 0, 0},
+      {"Lbuilding_building_array", "type_image", -4, 0},
       {"Lbuilding_building_array", "open", json::array(), nullptr},
       {"Lbuilding_building_array", "name", "\xC3\x28", nullptr},
       {"Lworkers_workers_array", "level", 0, nullptr},
       {"Lworkers_workers_array", "level", 4, 4},
+      {"Lworkers_workers_array", "level", 2147483647, 1000000000},
+      {"Lworkers_workers_array", "have_exp", -50.0, 0.0},
+      {"Lworkers_workers_array", "need_exp", 1e305, 1e300},
       {"Lworkers_workers_array", "need_exp", 0.0, nullptr},
       {"Lworkers_workers_array", "need_exp", -100.0, nullptr},
       {"Lworkers_workers_array", "need_exp", 900.0, 900.0},
@@ -219,13 +313,24 @@ TEST_F(SaveTest, RecordFieldsThatCannotBeTrustedKeepTheirFreshValue) {
       {"Lworkers_office_peoples_array", "value", kInf, nullptr},
       {"Lworkers_office_peoples_array", "value", "x", nullptr},
       {"Lworkers_office_peoples_array", "value", 7.25, 7.25},
-      {"Lworkers_office_tech_level_array", "", -1, nullptr},
+      {"Lworkers_office_peoples_array", "value", 3e9, 30000.0},
+      {"Lworkers_office_peoples_array", "value", -8.0, 0.0},
+      {"Lworkers_office_peoples_array", "type_image", 9, 2},
+      {"Lworkers_office_peoples_array", "open", 1.5, 1},
+      {"Lworkers_office_tech_level_array", "", -1, 0},
       {"Lworkers_office_tech_level_array", "", 4, 4},
+      {"Lworkers_office_tech_level_array", "", 1e9, 1489},  // kind 0's money price stays finite
       {"Lworkers_office_tech_level_array", "", kNaN, nullptr},
       {"Lworkers_office_hireplace_array", "", 7, nullptr},
       {"Lworkers_office_hireplace_array", "", 5, 5},
       {"Lcompany_array_level_upgrades", "", "2", nullptr},
       {"Lcompany_array_level_upgrades", "", 2, 2},
+      {"Lcompany_array_level_upgrades", "", -10, 0},
+      {"Lcompany_array_level_upgrades", "", 1e6, 600},
+      {"Lworkers_office_hireplace_value_array", "", 3e9, 39},
+      {"Lworkers_office_hireplace_value_array", "", 39, 39},
+      {"Lworkers_office_hireplace_img_array", "", -1, 0},
+      {"Lworkers_office_hireplace_img_array", "", 2, 2},
   };
   for (Place where : {Place::store, Place::file}) {
     for (const auto& c : cases) {
@@ -331,5 +436,128 @@ TEST_F(SaveTest, OpenRecordsLeadTheirListsAfterALoad) {
     EXPECT_EQ(Lworkers::count_open_worker(), c.want_builders);
     ASSERT_TRUE(Lworkers::buy_new_worker());
     EXPECT_EQ(Lworkers::count_open_worker(), c.want_builders + 1);
+  }
+}
+
+namespace {
+
+// Every number anywhere in a record is finite and not negative.
+bool all_sane(const json& v) {
+  if (v.is_number()) {
+    const double d = v.get<double>();
+    return std::isfinite(d) && d >= 0;
+  }
+  if (v.is_array() || v.is_object()) {
+    for (const auto& e : v)
+      if (!all_sane(e)) return false;
+  }
+  return true;
+}
+
+// A minute of play on the main screen: taps on the shown building and ticks.
+void play_taps_and_ticks() {
+  Main::now_date_time = main_param::now_time + 1000;
+  for (int second = 0; second < 60; ++second) {
+    Main::now_date_time += 1001;
+    economy_frame();
+    Lmain_scene::click();
+  }
+}
+
+}  // namespace
+
+// Edited saves that used to break the economy load into a game that plays:
+// taps and ticks raise the money, every price and bonus stays finite and not
+// negative, a level still rises by one, and what is saved next is sane.
+TEST_F(SaveTest, EditedSavesLoadIntoAGameThatPlaysSanely) {
+  constexpr double kMaxInt = 2147483647;
+  auto records_with = [](const char* key, const json& fields, size_t n) {
+    json base = game_save::build()[key];
+    for (size_t i = 0; i < n && i < base.size(); ++i) base[i].update(fields);
+    return base;
+  };
+  struct Case {
+    const char* what;
+    std::function<json()> edit;  // the keys that replace the played game's
+  };
+  const std::vector<Case> cases = {
+      {"special upgrades at -10", [] { return json{{"Lcompany_array_level_upgrades", std::vector<int>(20, -10)}}; }},
+      {"money far below zero", [] { return json{{"main_param_total_money", -8.8e15}}; }},
+      {"every staff skill at 3e9",
+       [&] {
+         return json{{"Lworkers_office_peoples_array",
+                      records_with("Lworkers_office_peoples_array", {{"value", 3e9}, {"open", 1}}, 100)},
+                     {"Lworkers_total_space_in_office", 100}};
+       }},
+      {"build points at -1e9",
+       [&] { return json{{"Lbuilding_building_array", records_with("Lbuilding_building_array", {{"now_build_point", -1e9}}, 11)}}; }},
+      {"builders at the top level and ready to rise",
+       [&] {
+         return json{{"Lworkers_workers_array",
+                      records_with("Lworkers_workers_array",
+                                   {{"level", kMaxInt}, {"have_exp", 1e308}, {"need_exp", 1.0}, {"open", 1}}, 200)}};
+       }},
+      {"the company at the top level with endless experience",
+       [=] { return json{{"Lcompany_level_company", kMaxInt}, {"Lcompany_now_exp", 1.7e308}}; }},
+      {"equipment, seats and electricity at the top",
+       [&] {
+         return json{{"Lworkers_office_tech_level_array", std::vector<double>(10, kMaxInt)},
+                     {"Lworkers_total_space_in_office", kMaxInt},
+                     {"Lworkers_total_electro_in_office", kMaxInt},
+                     {"Lworkers_office_peoples_array",
+                      records_with("Lworkers_office_peoples_array", {{"value", 30000.0}, {"open", 1}}, 100)}};
+       }},
+      {"a city of 1e300 people with every count at the top",
+       [&] {
+         return json{{"Lcity_count_of_people", 1e300},
+                     {"Lcity_stars_in_this_reset", 1.7e308},
+                     {"Lbuilding_building_array",
+                      records_with("Lbuilding_building_array", {{"count_in_city", 1.7e308}}, 11)}};
+       }},
+  };
+  for (Place where : {Place::store, Place::file}) {
+    for (const auto& c : cases) {
+      SCOPED_TRACE(std::string(place_name(where)) + ": " + c.what);
+      fresh_game(2);
+      play_a_while();
+      Lmain_scene::selected_house = 0;
+      json record = game_save::build();
+      record.update(c.edit());
+      load_from(where, record);
+
+      const double money = main_param::total_money;
+      const int32_t level = Lcompany::level_company;
+      play_taps_and_ticks();
+      EXPECT_GT(main_param::total_money, money);
+      for (int t = 0; t < Lbuilding::type_count; ++t) {
+        ASSERT_GT(Lbuilding::get_count_money(t), 0) << t;
+        ASSERT_TRUE(std::isfinite(Lbuilding::get_count_money_type1(t))) << t;
+      }
+      Lworkers::calculate_office_bonuses();
+      for (int32_t b : {Lworkers::office_bonus_1, Lworkers::office_bonus_2, Lworkers::office_bonus_3,
+                        Lworkers::office_bonus_4, Lworkers::office_bonus_5})
+        EXPECT_GE(b, 0);
+      EXPECT_GE(Lcity::bonus_city(), 0);
+      EXPECT_GT(Lcompany::how_many_get_stars(), 0);
+      for (int k = 0; k < 8; ++k) ASSERT_TRUE(std::isfinite(Lworkers::price_for_up_tech(k))) << k;
+      for (int n = 0; n < 12; ++n) ASSERT_TRUE(std::isfinite(Lcompany::get_price_special_upgrade(n))) << n;
+      Lworkers::calculate_price_office_up();
+      EXPECT_TRUE(std::isfinite(Lworkers::spread_office_price));
+      EXPECT_TRUE(std::isfinite(Lworkers::more_electro_price));
+      // A level still rises by one, and pays stars.
+      EXPECT_GE(Lcompany::level_company, level);
+      const int32_t now = Lcompany::level_company;
+      const double stars = Lcompany::you_have_stars;
+      Lcompany::now_exp = 0;
+      Lcompany::add_exp(Lcompany::get_need_exp());
+      EXPECT_EQ(Lcompany::level_company, now + 1);
+      EXPECT_GT(Lcompany::you_have_stars, stars);
+      for (const auto& w : Lworkers::workers_array) ASSERT_LT(w.level, kMaxInt);
+
+      ASSERT_TRUE(save_load::save_all());
+      auto saved = pf::ObjectFile(docs, "tqzsave1.bin").read();
+      ASSERT_TRUE(saved);
+      EXPECT_TRUE(all_sane(*saved)) << saved->dump().substr(0, 400);
+    }
   }
 }

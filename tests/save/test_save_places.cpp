@@ -12,7 +12,7 @@ using namespace save_test;
 
 namespace {
 
-enum class K { real, integer, list, records };
+enum class K { real, integer, list, records, texts };
 struct Key_kind {
   const char* key;
   K kind;
@@ -66,6 +66,8 @@ const std::vector<Key_kind> kAllKeys = {
     {"attraction_scr_timer_timer_carnaval", K::real},
     {"more_exp_timer_free_btn", K::real},
     {"office_worker_item_upgrade_timer_free_up", K::real},
+    // Added with the orders ledger: saves without it still load.
+    {"main_param_credited_orders", K::texts},
     {"have_save", K::integer},
 };
 
@@ -84,7 +86,7 @@ const std::map<std::string, std::map<std::string, char>> kRecordFields = {
 
 void expect_record_shape(const std::string& where, const std::function<std::optional<json>(const std::string&)>& get) {
   SCOPED_TRACE(where);
-  ASSERT_EQ(kAllKeys.size(), 46u);
+  ASSERT_EQ(kAllKeys.size(), 47u);
   for (const auto& k : kAllKeys) {
     SCOPED_TRACE(k.key);
     auto v = get(k.key);
@@ -92,6 +94,10 @@ void expect_record_shape(const std::string& where, const std::function<std::opti
     switch (k.kind) {
       case K::real: EXPECT_TRUE(v->is_number_float()); break;
       case K::integer: EXPECT_TRUE(v->is_number_integer()); break;
+      case K::texts:
+        ASSERT_TRUE(v->is_array());
+        for (const auto& e : *v) EXPECT_TRUE(e.is_string());
+        break;
       case K::list:
         ASSERT_TRUE(v->is_array());
         EXPECT_EQ(v->size(), k.length);
@@ -160,12 +166,12 @@ TEST_F(SaveTest, EveryKeyIsWrittenWithItsKindToBothPlaces) {
   expect_record_shape("store", [&](const std::string& k) { return other->get(k); });
   auto file = pf::ObjectFile(docs, "tqzsave1.bin").read();
   ASSERT_TRUE(file);
-  EXPECT_EQ(file->size(), 46u);
+  EXPECT_EQ(file->size(), 47u);
   expect_record_shape("file", [&](const std::string& k) -> std::optional<json> {
     if (!file->contains(k)) return std::nullopt;
     return (*file)[k];
   });
-  EXPECT_EQ(game_save::keys().size(), 46u);
+  EXPECT_EQ(game_save::keys().size(), 47u);
 }
 
 TEST_F(SaveTest, EveryValueComesBackInANewRunFromEitherPlace) {
@@ -211,13 +217,28 @@ TEST_F(SaveTest, BuilderNamesOfTheSaveReplaceTheNamesDrawnAtStart) {
   for (size_t i = 0; i < saved.size(); ++i) ASSERT_EQ(Lworkers::workers_array[i].name, saved[i]) << i;
 }
 
-TEST_F(SaveTest, StoreWithASaveWinsOverALaterFile) {
-  main_param::total_money = 100;
-  ASSERT_TRUE(save_load::save_all());
-  main_param::total_money = 200;
-  ASSERT_TRUE(load_save_air::saveState());  // the file alone moves on
-  EXPECT_EQ(restart(), save_load::Source::store);
-  EXPECT_EQ(main_param::total_money, 100);
+// Both places are read; the later save wins, the store on a tie.
+TEST_F(SaveTest, TheLaterSaveWinsAndATieKeepsTheStore) {
+  struct Case {
+    const char* what;
+    double store_time, file_time;
+    save_load::Source want;
+  };
+  for (const Case& c : std::vector<Case>{{"later file", 1000, 2000, save_load::Source::file},
+                                         {"later store", 3000, 2000, save_load::Source::store},
+                                         {"same time", 2000, 2000, save_load::Source::store}}) {
+    SCOPED_TRACE(c.what);
+    start_over();
+    main_param::now_time = c.store_time;
+    main_param::total_money = 100;
+    ASSERT_TRUE(load_save::save());
+    main_param::now_time = c.file_time;
+    main_param::total_money = 200;
+    ASSERT_TRUE(load_save_air::saveState());
+    EXPECT_EQ(restart(), c.want);
+    EXPECT_EQ(main_param::total_money, c.want == save_load::Source::store ? 100 : 200);
+    EXPECT_EQ(main_param::now_time, c.want == save_load::Source::store ? c.store_time : c.file_time);
+  }
 }
 
 TEST_F(SaveTest, FileIsReadOnlyWhenTheStoreHoldsNoSave) {
@@ -263,19 +284,27 @@ TEST_F(SaveTest, FileCutInTheMiddleStartsFreshAndIsKeptAside) {
   std::vector<uint8_t> cut(whole.begin(), whole.begin() + long(whole.size() / 2));
   put_bytes(save_file(), cut);
 
+  ::testing::internal::CaptureStderr();
   EXPECT_EQ(restart(), save_load::Source::none);
+  const std::string log = ::testing::internal::GetCapturedStderr();
   EXPECT_EQ(main_param::total_money, 4);
   EXPECT_EQ(Lcompany::level_company, 1);
-  EXPECT_FALSE(fs::exists(bad_file()));  // nothing moves until a write comes
+  // Kept at start, under a name of its own, and said.
+  auto kept = kept_copies(docs, "tqzsave1.bin");
+  ASSERT_EQ(kept.size(), 1u);
+  EXPECT_EQ(file_bytes(kept[0]), cut);
+  EXPECT_FALSE(fs::exists(save_file()));
+  EXPECT_NE(log.find("the save file could not be read; it is kept as " + kept[0].string()), std::string::npos)
+      << log;
 
   ASSERT_TRUE(save_load::save_all());
-  EXPECT_EQ(file_bytes(bad_file()), cut);
   auto fresh = pf::ObjectFile(docs, "tqzsave1.bin").read();
   ASSERT_TRUE(fresh);
   EXPECT_EQ((*fresh)["main_param_total_money"], 4.0);
   // Later writes replace the file as usual and leave the kept copy alone.
   ASSERT_TRUE(save_load::save_all());
-  EXPECT_EQ(file_bytes(bad_file()), cut);
+  EXPECT_EQ(kept_copies(docs, "tqzsave1.bin"), kept);
+  EXPECT_EQ(file_bytes(kept[0]), cut);
 }
 
 TEST_F(SaveTest, UnreadableFileBehindAStoreSaveIsKeptAsideToo) {
@@ -283,7 +312,9 @@ TEST_F(SaveTest, UnreadableFileBehindAStoreSaveIsKeptAsideToo) {
   put_bytes(save_file(), {0xFF, 0x00, 0x13});
   EXPECT_EQ(restart(), save_load::Source::store);
   ASSERT_TRUE(save_load::save_all());
-  EXPECT_EQ(file_bytes(bad_file()), (std::vector<uint8_t>{0xFF, 0x00, 0x13}));
+  auto kept = kept_copies(docs, "tqzsave1.bin");
+  ASSERT_EQ(kept.size(), 1u);
+  EXPECT_EQ(file_bytes(kept[0]), (std::vector<uint8_t>{0xFF, 0x00, 0x13}));
   EXPECT_TRUE(pf::ObjectFile(docs, "tqzsave1.bin").read());
 }
 
@@ -324,26 +355,7 @@ TEST_F(SaveTest, WriteThatFailsHalfWayLeavesTheLastSaveLoadable) {
   wipe_store();
   EXPECT_EQ(restart(), save_load::Source::file);
   EXPECT_EQ(main_param::total_money, 111);
-  EXPECT_FALSE(fs::exists(docs / "tqzsave1.bin.tmp"));
-}
-
-TEST_F(SaveTest, DamagedStoreLeavesTheGameToTheFile) {
-  main_param::total_money = 222;
-  ASSERT_TRUE(save_load::save_all());
-  save_load::close();
-  std::vector<uint8_t> junk(4096, 0xA5);
-  put_bytes(data / (main_param::Save_store_id + ".db"), junk);
-  fs::remove(data / (main_param::Save_store_id + ".db-wal"));
-  fs::remove(data / (main_param::Save_store_id + ".db-shm"));
-
-  fresh_game(3);
-  EXPECT_FALSE(save_load::open(data, docs));
-  EXPECT_EQ(save_load::load_at_start(), save_load::Source::file);
-  EXPECT_EQ(main_param::total_money, 222);
-  main_param::total_money = 223;
-  EXPECT_FALSE(save_load::save_all());  // the store cannot take it ...
-  EXPECT_EQ((*pf::ObjectFile(docs, "tqzsave1.bin").read())["main_param_total_money"], 223.0);  // ... the file does
-  EXPECT_EQ(file_bytes(data / (main_param::Save_store_id + ".db")), junk);  // and the store's file is left as found
+  EXPECT_TRUE(temporaries(docs).empty());
 }
 
 TEST_F(SaveTest, MissingDirectoriesAreCreated) {
@@ -352,4 +364,34 @@ TEST_F(SaveTest, MissingDirectoriesAreCreated) {
   EXPECT_TRUE(save_load::open(data, docs));
   EXPECT_TRUE(save_load::save_all());
   EXPECT_TRUE(fs::exists(save_file()));
+}
+
+// The credited orders travel with the coins in both places; a save from before
+// the ledger (46 keys) loads as it always did, with no order credited.
+TEST_F(SaveTest, CreditedOrdersAreSavedWithTheCoinsAndOldSavesLoadWithoutThem) {
+  for (Place from : {Place::store, Place::file}) {
+    SCOPED_TRACE(place_name(from));
+    start_over();
+    play_a_while();
+    json old = game_save::build();
+    old.erase("main_param_credited_orders");
+    ASSERT_EQ(old.size(), 46u);
+    load_from(from, old);
+    EXPECT_TRUE(main_param::credited_orders.empty());
+    EXPECT_EQ(main_param::real_money_coin, 1234.5);
+
+    main_param::credited_orders = {"GPA.1", "GPA.2"};
+    main_param::real_money_coin = 1334.5;
+    ASSERT_TRUE(save_load::save_all());
+    if (from == Place::file) wipe_store();
+    restart();
+    EXPECT_EQ(main_param::credited_orders, (std::vector<std::string>{"GPA.1", "GPA.2"}));
+    EXPECT_EQ(main_param::real_money_coin, 1334.5);
+  }
+  // Entries that are no order ids are dropped; a ledger longer than it may
+  // grow is refused.
+  load_from(Place::file, {{"main_param_credited_orders", json::array({"A", 5, "", std::string(201, 'x'), "B"})}});
+  EXPECT_EQ(main_param::credited_orders, (std::vector<std::string>{"A", "B"}));
+  load_from(Place::file, {{"main_param_credited_orders", std::vector<std::string>(257, "C")}});
+  EXPECT_TRUE(main_param::credited_orders.empty());
 }

@@ -4,9 +4,11 @@
 
 #include <optional>
 
+#include "Uni_core/save_load/save_load.h"
 #include "fakes.h"
 #include "main_param.h"
 #include "platform/object_file.h"
+#include "support/store_lock.h"
 
 namespace {
 
@@ -248,6 +250,127 @@ TEST_F(Desktop_purchases, TheKeysNeverReachTheDataDirectory) {
     std::string bytes = file_text(e.path());
     EXPECT_EQ(bytes.find("BILLINGKEYxyz123"), std::string::npos) << e.path();
     EXPECT_EQ(bytes.find("ANALYTICSKEY0000XYZ9"), std::string::npos) << e.path();
+  }
+}
+
+// The game on one data directory as the program runs it: both save places,
+// the desktop providers, crashes and relaunches. Nothing stands in for a save.
+class Purchases_on_disk : public ::testing::Test {
+ protected:
+  Temp_dir dir;
+
+  void SetUp() override { save_load::close(); }
+  void TearDown() override { crash(); }
+
+  // Start-up as the program does it, and the first two frames: the store
+  // service is ready, then the inventory is loaded (and credited).
+  void launch() {
+    crash();
+    fresh_game();
+    save_load::open(dir.path, dir.path);
+    save_load::load_at_start();
+    Main::install_desktop_services({dir.path.string(), "", "", true, true, true});
+    Main::services_frame();
+    Main::services_frame();
+  }
+  // The game ends with nothing saved.
+  void crash() {
+    save_load::close();
+    Main::services_reset();
+  }
+  std::vector<pf::Purchase> owned() {
+    Store_screen screen;
+    return pf::DemoStore(*screen.layer, screen.clock(), {true, dir.path, ""}).owned();
+  }
+  int events(const std::string& name) {
+    const std::string log = file_text(dir.path / pf::JsonlAnalytics::kFile);
+    int n = 0;
+    for (size_t at = log.find("\"" + name + "\""); at != std::string::npos; at = log.find("\"" + name + "\"", at + 1)) ++n;
+    return n;
+  }
+  std::filesystem::path store_file() const { return dir.path / (main_param::Save_store_id + ".db"); }
+  std::filesystem::path save_file() const { return dir.path / main_param::file_save_air; }
+  // Relaunches that each end with a quit: every one starts with `coins` and
+  // leaves the store owning nothing.
+  void relaunches_keep(double coins, int runs) {
+    for (int run = 0; run < runs; ++run) {
+      SCOPED_TRACE("relaunch " + std::to_string(run));
+      launch();
+      EXPECT_EQ(main_param::real_money_coin, coins);
+      EXPECT_TRUE(owned().empty());
+      Main::quit();
+    }
+  }
+  // A first session that saved: both places hold a game.
+  void played_and_quit() {
+    launch();
+    Main::quit();
+    crash();
+  }
+};
+
+TEST_F(Purchases_on_disk, ADamagedStoreCreditsAPackOnceAcrossRelaunches) {
+  played_and_quit();
+  std::vector<uint8_t> junk(8192);
+  for (size_t i = 0; i < junk.size(); ++i) junk[i] = uint8_t(i * 7919 % 251);
+  {
+    std::ofstream out(store_file(), std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(junk.data()), std::streamsize(junk.size()));
+  }
+  buy_and_crash(dir.path, "money100");
+  ::testing::internal::CaptureStderr();
+  relaunches_keep(199, 3);
+  ::testing::internal::GetCapturedStderr();
+  EXPECT_EQ(events("purshase2"), 1);
+}
+
+TEST_F(Purchases_on_disk, AFailingFileWriteCreditsAPackOnceAcrossRelaunches) {
+  // A directory where the save file goes, and one where earlier versions put
+  // their temporary file.
+  for (const char* in_the_way : {"tqzsave1.bin", "tqzsave1.bin.tmp"}) {
+    SCOPED_TRACE(in_the_way);
+    crash();
+    std::filesystem::remove_all(dir.path);
+    std::filesystem::create_directories(dir.path / in_the_way);
+    played_and_quit();
+    buy_and_crash(dir.path, "money250");
+    ::testing::internal::CaptureStderr();
+    relaunches_keep(99 + 300, 3);
+    ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(events("purshase5"), 1);
+  }
+}
+
+// Both places refuse the credit's save; what happens next decides.
+TEST_F(Purchases_on_disk, AFailedSaveThenAKeptSaveOrNoneCreditsOnceAndTellsOnce) {
+  enum class Then { autosave, quit, crash };
+  for (Then then : {Then::autosave, Then::quit, Then::crash}) {
+    SCOPED_TRACE(int(then));
+    crash();
+    std::filesystem::remove_all(dir.path);
+    played_and_quit();
+    buy_and_crash(dir.path, "money500");
+    ::testing::internal::CaptureStderr();
+    {
+      Store_lock lock(store_file());
+      std::filesystem::rename(save_file(), dir.path / "kept.bin");
+      std::filesystem::create_directories(save_file());
+      launch();  // credits the pack; neither place takes it
+      EXPECT_EQ(main_param::real_money_coin, 99 + 650);
+      EXPECT_EQ(owned().size(), 1u);
+      EXPECT_EQ(events("purshase10"), 0);
+      std::filesystem::remove(save_file());
+      std::filesystem::rename(dir.path / "kept.bin", save_file());
+    }
+    if (then == Then::autosave) Main::save_game();
+    if (then == Then::quit) Main::quit();
+    if (then != Then::crash) {
+      EXPECT_TRUE(owned().empty());
+      EXPECT_EQ(events("purshase10"), 1);
+    }
+    relaunches_keep(99 + 650, 2);
+    ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(events("purshase10"), 1);
   }
 }
 

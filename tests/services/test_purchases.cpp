@@ -109,23 +109,43 @@ TEST_F(Purchases, UnknownProductsAndFailuresChangeNothing) {
   EXPECT_TRUE(scene_recorder().calls.empty());
 }
 
-TEST_F(Purchases, WhenTheSaveFailsThePackStaysOwnedUntilALaterSaveSucceeds) {
+// The order is credited with the coins; until a save keeps both, the store
+// keeps the pack and the event waits, so that a game that ends first is paid
+// again at its next launch, and only then tells analytics.
+TEST_F(Purchases, WhenTheSaveFailsThePackStaysOwnedUntilALaterSaveKeepsIt) {
   set_up_billing();
   save_ok = false;
   billing.success({"money100", "GPA.1"});
   EXPECT_EQ(main_param::real_money_coin, 199);
+  EXPECT_EQ(main_param::credited_orders, (std::vector<std::string>{"GPA.1"}));
   EXPECT_EQ(billing.count("consume:money100"), 0);
-  EXPECT_EQ(analytics.count("event:purshase2"), 1);
-  billing.success({"money100", "GPA.1"});  // not credited a second time
+  EXPECT_EQ(analytics.count("event:purshase2"), 0);
+  billing.success({"money100", "GPA.1"});  // not credited a second time, nor consumed
+  billing.inventory({{"money100", "GPA.1"}});
   EXPECT_EQ(main_param::real_money_coin, 199);
+  EXPECT_EQ(billing.count("consume:money100"), 0);
 
-  for (int i = 0; i < 300; ++i) Main::services_frame();
-  EXPECT_EQ(saves, 2);  // the credit's save and one failed retry
-  EXPECT_EQ(billing.count("consume:money100"), 0);
+  // The next save that is kept settles every order before it.
   save_ok = true;
-  for (int i = 0; i < 300; ++i) Main::services_frame();
+  billing.success({"money500", "GPA.2"});
+  EXPECT_EQ(main_param::real_money_coin, 199 + 650);
   EXPECT_EQ(billing.count("consume:money100"), 1);
-  EXPECT_EQ(main_param::real_money_coin, 199);
+  EXPECT_EQ(billing.count("consume:money500"), 1);
+  EXPECT_EQ(analytics.count("event:purshase2"), 1);
+  EXPECT_EQ(analytics.count("event:purshase10"), 1);
+  // From now on a report of either order is only consumed.
+  billing.inventory({{"money100", "GPA.1"}});
+  EXPECT_EQ(billing.count("consume:money100"), 2);
+  EXPECT_EQ(main_param::real_money_coin, 199 + 650);
+}
+
+TEST_F(Purchases, TheLedgerKeepsTheNewestOrders) {
+  set_up_billing();
+  for (int i = 0; i < 300; ++i) billing.success({"money100", "GPA." + std::to_string(i)});
+  ASSERT_EQ(main_param::credited_orders.size(), 256u);
+  EXPECT_EQ(main_param::credited_orders.front(), "GPA.44");
+  EXPECT_EQ(main_param::credited_orders.back(), "GPA.299");
+  EXPECT_EQ(main_param::real_money_coin, 99 + 300 * 100);
 }
 
 TEST_F(Purchases, AnOrderWithoutIdIsStillCredited) {

@@ -29,7 +29,43 @@ constexpr int32_t kIntMin = std::numeric_limits<int32_t>::min();
 constexpr int32_t kIntMax = std::numeric_limits<int32_t>::max();
 constexpr size_t kMaxNameChars = 64;
 
-enum class Kind { Real, Int, Switch, Buildings, Workers, Office, IntList, HaveSave };
+// Where play itself sets no upper bound, a bound far beyond any real game that
+// keeps every formula finite and every whole-number conversion in range, with
+// room for a level to rise.
+constexpr double kAmount = 1e300;        // money, coins, stars, experience, science, counts
+constexpr double kPeople = 1e100;        // the tick holds the population there
+constexpr double kTime = 8.64e15;        // clock ms: no clock reads later than this
+// Construction points: above the need of any level (start need x (0.9 + 0.1 x kLevel)),
+// so that buildings x money per building stays finite.
+constexpr double kPoints = 1e15;
+// A company level's need, 110 x 1.07^(level - 1), stops being finite at 10421;
+// experience up to kAmount still ends its level-ups well below that.
+constexpr int32_t kCompanyLevel = 10000;
+constexpr int32_t kLevel = 1000000000;   // lab and builder levels: linear in every formula
+constexpr int32_t kUpgrade = 600;        // a special upgrade costs 3^(level + 1)
+constexpr int32_t kSeats = 300;          // a seat costs 6^seats
+constexpr int32_t kElectricity = 10000;  // electricity costs 4^(0.04 x electricity)
+// A staff skill: 100 staff of one role with every equipment level at its bound
+// keep that role's bonus, the stars of a level and the city bonus within 32 bits.
+constexpr double kSkill = 30000;
+// What the hiring list draws: skills up to 39, portraits 1 and 2, roles 1 to 5
+// (0 before the first draw).
+constexpr int32_t kCandidateSkill = 39;
+constexpr int32_t kPortrait = 2;
+constexpr int32_t kTutorialLast = 6;
+// Credited orders kept; the oldest go first.
+constexpr size_t kMaxOrders = 256;
+constexpr size_t kMaxOrderBytes = 200;
+
+// The highest level of equipment kind k whose next level still has a finite
+// money price, (100 (k + 1)^(k + 2))^(0.1 level + 1): from 1489 for kind 0
+// down to 285 for kind 7.
+int32_t tech_level_bound(size_t k) {
+  const double digits = std::log10(100 * std::pow(double(k) + 1, double(k) + 2));
+  return int32_t(10 * (300 / digits - 1)) - 1;
+}
+
+enum class Kind { Real, Int, Switch, Buildings, Workers, Office, IntList, Orders, HaveSave };
 
 struct Entry {
   const char* key;
@@ -37,44 +73,55 @@ struct Entry {
   double* real = nullptr;
   int32_t* integer = nullptr;
   std::span<int32_t> list = {};
-  int32_t lo = kIntMin;  // list entries outside lo..hi keep their value
-  int32_t hi = kIntMax;
+  double lo = 0, hi = kIntMax;  // a stored number is clamped into lo..hi
+  // List entries outside lo..hi keep their value instead (roles name a
+  // portrait and a text: no role is nearer than another).
+  bool keep_outside = false;
+  int32_t (*hi_at)(size_t index) = nullptr;  // a list whose bound differs by entry
 };
 
-Entry real(const char* k, double& f) { return {k, Kind::Real, &f}; }
-Entry integer(const char* k, int32_t& f) { return {k, Kind::Int, nullptr, &f}; }
+Entry real(const char* k, double& f, double hi) { return {k, Kind::Real, &f, nullptr, {}, 0, hi}; }
+Entry integer(const char* k, int32_t& f, int32_t hi = kIntMax) {
+  return {k, Kind::Int, nullptr, &f, {}, 0, double(hi)};
+}
 Entry sw(const char* k, int32_t& f) { return {k, Kind::Switch, nullptr, &f}; }
 template <size_t N>
-Entry int_list(const char* k, std::array<int32_t, N>& a, int32_t lo = kIntMin, int32_t hi = kIntMax) {
-  return {k, Kind::IntList, nullptr, nullptr, std::span<int32_t>(a), lo, hi};
+Entry int_list(const char* k, std::array<int32_t, N>& a, int32_t lo, int32_t hi, bool keep_outside = false) {
+  return {k, Kind::IntList, nullptr, nullptr, std::span<int32_t>(a), double(lo), double(hi), keep_outside};
+}
+template <size_t N>
+Entry int_list(const char* k, std::array<int32_t, N>& a, int32_t (*hi_at)(size_t)) {
+  Entry e = int_list(k, a, 0, kIntMax);
+  e.hi_at = hi_at;
+  return e;
 }
 
 // The record's keys in the writers' order.
 const std::vector<Entry>& entries() {
   static const std::vector<Entry> table = {
-      real("main_param_real_money_coin", main_param::real_money_coin),
-      real("main_param_total_money", main_param::total_money),
+      real("main_param_real_money_coin", main_param::real_money_coin, kAmount),
+      real("main_param_total_money", main_param::total_money, kAmount),
       integer("main_param_status_study", main_param::status_study),
       sw("main_param_first_build", main_param::first_build),
       {"Lbuilding_building_array", Kind::Buildings},
-      real("Lcity_count_of_people", Lcity::count_of_people),
-      real("Lcity_stars_in_this_reset", Lcity::stars_in_this_reset),
-      int_list("Lcompany_array_level_upgrades", Lcompany::array_level_upgrades),
-      real("Lcompany_now_exp", Lcompany::now_exp),
-      integer("Lcompany_level_company", Lcompany::level_company),
-      real("Lcompany_you_have_stars", Lcompany::you_have_stars),
-      integer("Lmain_scene_selected_house", Lmain_scene::selected_house),
+      real("Lcity_count_of_people", Lcity::count_of_people, kPeople),
+      real("Lcity_stars_in_this_reset", Lcity::stars_in_this_reset, kAmount),
+      int_list("Lcompany_array_level_upgrades", Lcompany::array_level_upgrades, 0, kUpgrade),
+      real("Lcompany_now_exp", Lcompany::now_exp, kAmount),
+      integer("Lcompany_level_company", Lcompany::level_company, kCompanyLevel),
+      real("Lcompany_you_have_stars", Lcompany::you_have_stars, kAmount),
+      integer("Lmain_scene_selected_house", Lmain_scene::selected_house, Lbuilding::type_count - 1),
       {"Lworkers_workers_array", Kind::Workers},
-      integer("Lworkers_open_worker", Lworkers::open_worker),
+      integer("Lworkers_open_worker", Lworkers::open_worker, Lworkers::worker_count),
       {"Lworkers_office_peoples_array", Kind::Office},
-      integer("Lworkers_total_electro_in_office", Lworkers::total_electro_in_office),
-      integer("Lworkers_total_space_in_office", Lworkers::total_space_in_office),
+      integer("Lworkers_total_electro_in_office", Lworkers::total_electro_in_office, kElectricity),
+      integer("Lworkers_total_space_in_office", Lworkers::total_space_in_office, kSeats),
       sw("Lworkers_status_open_buton", Lworkers::status_open_buton),
-      integer("Lmain_scene_main_text_study", Lmain_scene::main_text_study),
+      integer("Lmain_scene_main_text_study", Lmain_scene::main_text_study, kTutorialLast),
       sw("Main_sound_on", Main::sound_on),
       sw("Main_mus_on", Main::mus_on),
-      real("main_param_timer_get_free_exp", main_param::timer_get_free_exp),
-      real("main_param_now_time", main_param::now_time),
+      real("main_param_timer_get_free_exp", main_param::timer_get_free_exp, kTime),
+      real("main_param_now_time", main_param::now_time, kTime),
       sw("main_param_flury_just_load", main_param::flury_just_load),
       sw("main_param_flury_first_level", main_param::flury_first_level),
       sw("main_param_flury_first_build", main_param::flury_first_build),
@@ -88,16 +135,20 @@ const std::vector<Entry>& entries() {
       sw("main_param_flury_city", main_param::flury_city),
       sw("main_param_popr", main_param::popr),
       // A candidate's role names its portrait and role text: 0 (none drawn) to 5.
-      int_list("Lworkers_office_hireplace_array", Lworkers::office_hireplace_array, 0, 5),
-      int_list("Lworkers_office_hireplace_img_array", Lworkers::office_hireplace_img_array),
-      int_list("Lworkers_office_hireplace_value_array", Lworkers::office_hireplace_value_array),
-      int_list("Lworkers_office_tech_level_array", Lworkers::office_tech_level_array, 0),
-      real("Lidle_time", Lidle::time),
-      real("Llab_points_lab", Llab::points_lab),
-      real("office_workers_hire_timer_timer_text", office_workers_hire_statics::timer_timer_text),
-      real("attraction_scr_timer_timer_carnaval", attraction_scr_statics::timer_timer_carnaval),
-      real("more_exp_timer_free_btn", more_exp_statics::timer_free_btn),
-      real("office_worker_item_upgrade_timer_free_up", office_worker_item_upgrade_statics::timer_free_up),
+      int_list("Lworkers_office_hireplace_array", Lworkers::office_hireplace_array, 0, 5, true),
+      int_list("Lworkers_office_hireplace_img_array", Lworkers::office_hireplace_img_array, 0, kPortrait),
+      int_list("Lworkers_office_hireplace_value_array", Lworkers::office_hireplace_value_array, 0,
+               kCandidateSkill),
+      int_list("Lworkers_office_tech_level_array", Lworkers::office_tech_level_array, tech_level_bound),
+      real("Lidle_time", Lidle::time, kTime),
+      real("Llab_points_lab", Llab::points_lab, kAmount),
+      real("office_workers_hire_timer_timer_text", office_workers_hire_statics::timer_timer_text, kTime),
+      real("attraction_scr_timer_timer_carnaval", attraction_scr_statics::timer_timer_carnaval, kTime),
+      real("more_exp_timer_free_btn", more_exp_statics::timer_free_btn, kTime),
+      real("office_worker_item_upgrade_timer_free_up", office_worker_item_upgrade_statics::timer_free_up,
+           kTime),
+      // Not one of the game's first keys: a save without it loads as before.
+      {"main_param_credited_orders", Kind::Orders},
       {"have_save", Kind::HaveSave},
   };
   return table;
@@ -146,6 +197,7 @@ json value_of(const Entry& e) {
       for (int32_t v : e.list) out.push_back(v);
       return out;
     }
+    case Kind::Orders: return main_param::credited_orders;
     case Kind::HaveSave: return 1;
   }
   return nullptr;
@@ -159,22 +211,20 @@ std::optional<double> number(const json& j) {
   return j.get<double>();
 }
 
-// A whole number that fits an int field, cut toward zero.
-std::optional<int32_t> whole(double v) {
-  if (!std::isfinite(v) || v <= double(kIntMin) - 1.0 || v >= double(kIntMax) + 1.0) return std::nullopt;
-  return conv::to_int(v);
+// A finite stored number held to lo..hi; nothing for anything else.
+std::optional<double> bounded(const json& j, double lo, double hi) {
+  auto v = number(j);
+  if (!v || !std::isfinite(*v)) return std::nullopt;
+  return std::clamp(*v, lo, hi);
 }
 
-// The scalar rule: 0 unless the stored value is a finite number of 0 or more.
-double scalar(const std::optional<json>& j) {
+// The scalar rule: 0 unless the stored value is a finite number of 0 or more,
+// which is then held to the field's bound.
+double scalar(const std::optional<json>& j, double hi) {
   if (!j) return 0;
   auto v = number(*j);
   if (!v || !std::isfinite(*v) || !(*v >= 0)) return 0;
-  return *v;
-}
-
-bool valid_utf8(const std::string& s, size_t max_chars) {
-  return pf::utf8::is_valid(s, max_chars);
+  return std::min(*v, hi);
 }
 
 const json* field(const json& rec, const char* name) {
@@ -182,28 +232,35 @@ const json* field(const json& rec, const char* name) {
   return it == rec.end() ? nullptr : &*it;
 }
 
-void take_int(const json& rec, const char* name, int32_t& out, int32_t lo = kIntMin) {
+// Cut toward zero once held to a whole lo..hi, so it always fits.
+void take_int(const json& rec, const char* name, int32_t& out, int32_t lo, int32_t hi) {
+  const json* f = field(rec, name);
+  if (!f) return;
+  if (auto v = bounded(*f, lo, hi)) out = conv::to_int(*v);
+}
+
+// Open and automatic building are on only at 1, whatever else is stored.
+void take_flag(const json& rec, const char* name, int32_t& out) {
+  const json* f = field(rec, name);
+  if (!f) return;
+  if (auto v = bounded(*f, kIntMin, kIntMax)) out = conv::to_int(*v) == 1 ? 1 : 0;
+}
+
+// A role names a portrait and a text: one outside 1..5 keeps the field's value.
+void take_role(const json& rec, const char* name, int32_t& out) {
   const json* f = field(rec, name);
   if (!f) return;
   auto v = number(*f);
+  if (v && std::isfinite(*v) && *v >= 1 && *v < 6) out = conv::to_int(*v);
+}
+
+// `positive`: a need, which must be above 0; another value is not taken.
+void take_real(const json& rec, const char* name, double& out, double hi, bool positive = false) {
+  const json* f = field(rec, name);
+  if (!f) return;
+  auto v = bounded(*f, 0, hi);
   if (!v) return;
-  auto w = whole(*v);
-  if (w && *w >= lo) out = *w;
-}
-
-void take_int_in(const json& rec, const char* name, int32_t& out, int32_t lo, int32_t hi) {
-  int32_t v = out;
-  take_int(rec, name, v, lo);
-  if (v <= hi) out = v;
-}
-
-// `positive`: only a value above 0 is taken.
-void take_real(const json& rec, const char* name, double& out, bool positive = false) {
-  const json* f = field(rec, name);
-  if (!f) return;
-  auto v = number(*f);
-  if (!v || !std::isfinite(*v)) return;
-  if (positive && !(*v > 0)) return;
+  if (positive && !(number(*f).value_or(0) > 0)) return;
   out = *v;
 }
 
@@ -211,62 +268,74 @@ void take_name(const json& rec, const char* name, std::string& out) {
   const json* f = field(rec, name);
   if (!f || !f->is_string()) return;
   const auto& s = f->get_ref<const std::string&>();
-  if (valid_utf8(s, kMaxNameChars)) out = s;
+  if (pf::utf8::is_valid(s, kMaxNameChars)) out = s;
 }
 
 void take(const json& r, building_array_item& b) {
   take_name(r, "name", b.name);
-  take_int(r, "type_image", b.type_image);
-  take_int(r, "level", b.level, 1);
-  take_real(r, "count_in_city", b.count_in_city);
-  take_int(r, "open", b.open);
-  take_real(r, "now_build_point", b.now_build_point);
-  take_real(r, "need_build_point", b.need_build_point, /*positive=*/true);
-  take_int(r, "build_it_with_worker", b.build_it_with_worker);
+  take_int(r, "type_image", b.type_image, 0, kIntMax);
+  take_int(r, "level", b.level, 1, kLevel);
+  take_real(r, "count_in_city", b.count_in_city, kAmount);
+  take_flag(r, "open", b.open);
+  take_real(r, "now_build_point", b.now_build_point, kPoints);
+  take_real(r, "need_build_point", b.need_build_point, kAmount, /*positive=*/true);
+  take_flag(r, "build_it_with_worker", b.build_it_with_worker);
 }
 
 void take(const json& r, worker_array_item& w) {
   take_name(r, "name", w.name);
-  take_int(r, "type_image", w.type_image);
-  take_int(r, "level", w.level, 1);
-  take_real(r, "have_exp", w.have_exp);
-  take_real(r, "need_exp", w.need_exp, /*positive=*/true);
-  take_int(r, "open", w.open);
+  take_int(r, "type_image", w.type_image, 0, kIntMax);
+  take_int(r, "level", w.level, 1, kLevel);
+  take_real(r, "have_exp", w.have_exp, kAmount);
+  take_real(r, "need_exp", w.need_exp, kAmount, /*positive=*/true);
+  take_flag(r, "open", w.open);
 }
 
 void take(const json& r, office_peoples_array_item& o) {
   take_name(r, "name", o.name);
-  take_int(r, "type_image", o.type_image);
-  take_int(r, "level", o.level);
-  take_int_in(r, "role", o.role, 1, 5);
-  take_real(r, "value", o.value);
-  take_int(r, "open", o.open);
+  take_int(r, "type_image", o.type_image, 0, kPortrait);
+  take_int(r, "level", o.level, 0, kLevel);
+  take_role(r, "role", o.role);
+  take_real(r, "value", o.value, kSkill);
+  take_flag(r, "open", o.open);
 }
 
-// Stored records replace the model's at their index; a longer list is cut to
-// the model's length, and an entry that is not a record leaves its slot alone.
+// Stored records replace the model's at their index; an entry that is not a
+// record leaves its slot alone. A list longer than the model's is no list of
+// ours and is refused whole.
 template <class Array>
 void take_records(const json& list, Array& a) {
-  size_t n = std::min(list.size(), a.size());
-  for (size_t i = 0; i < n; ++i)
+  if (list.size() > a.size()) return;
+  for (size_t i = 0; i < list.size(); ++i)
     if (list[i].is_object()) take(list[i], a[i]);
 }
 
 void take_list(const json& list, const Entry& e) {
-  size_t n = std::min(list.size(), e.list.size());
-  for (size_t i = 0; i < n; ++i) {
+  if (list.size() > e.list.size()) return;
+  for (size_t i = 0; i < list.size(); ++i) {
+    const double hi = e.hi_at ? double(e.hi_at(i)) : e.hi;
     auto v = number(list[i]);
-    if (!v) continue;
-    auto w = whole(*v);
-    if (w && *w >= e.lo && *w <= e.hi) e.list[i] = *w;
+    if (!v || !std::isfinite(*v)) continue;
+    if (e.keep_outside && !(*v >= e.lo && *v < e.hi + 1)) continue;
+    e.list[i] = conv::to_int(std::clamp(*v, e.lo, hi));
   }
+}
+
+void take_orders(const json& list) {
+  if (list.size() > kMaxOrders) return;
+  std::vector<std::string> ids;
+  for (const json& id : list)
+    if (id.is_string() && !id.get_ref<const std::string&>().empty() &&
+        id.get_ref<const std::string&>().size() <= kMaxOrderBytes)
+      ids.push_back(id.get<std::string>());
+  main_param::credited_orders = std::move(ids);
 }
 
 void apply_entry(const Entry& e, const std::optional<json>& stored) {
   switch (e.kind) {
-    case Kind::Real: *e.real = scalar(stored); return;
-    case Kind::Int: *e.integer = whole(scalar(stored)).value_or(0); return;
-    case Kind::Switch: *e.integer = scalar(stored) >= 1 ? 1 : 0; return;
+    case Kind::Real: *e.real = scalar(stored, e.hi); return;
+    case Kind::Int: *e.integer = conv::to_int(scalar(stored, e.hi)); return;
+    case Kind::Switch: *e.integer = scalar(stored, 1) >= 1 ? 1 : 0; return;
     case Kind::HaveSave: return;
     default: break;
   }
@@ -276,6 +345,7 @@ void apply_entry(const Entry& e, const std::optional<json>& stored) {
     case Kind::Workers: take_records(*stored, Lworkers::workers_array); return;
     case Kind::Office: take_records(*stored, Lworkers::office_peoples_array); return;
     case Kind::IntList: take_list(*stored, e); return;
+    case Kind::Orders: take_orders(*stored); return;
     default: return;
   }
 }
@@ -336,6 +406,35 @@ void apply_record(const json& record) {
     if (it == record.end()) return std::nullopt;
     return *it;
   });
+}
+
+size_t list_limit(const std::string& key) {
+  for (const auto& e : entries()) {
+    if (key != e.key) continue;
+    switch (e.kind) {
+      case Kind::Buildings: return Lbuilding::building_array.size();
+      case Kind::Workers: return Lworkers::workers_array.size();
+      case Kind::Office: return Lworkers::office_peoples_array.size();
+      case Kind::IntList: return e.list.size();
+      case Kind::Orders: return kMaxOrders;
+      default: return 0;
+    }
+  }
+  return 0;
+}
+
+void add_credited_order(const std::string& order_id) {
+  if (order_id.empty() || order_id.size() > kMaxOrderBytes) return;
+  auto& ids = main_param::credited_orders;
+  if (std::find(ids.begin(), ids.end(), order_id) != ids.end()) return;
+  ids.push_back(order_id);
+  if (ids.size() > kMaxOrders) ids.erase(ids.begin(), ids.end() - std::ptrdiff_t(kMaxOrders));
+}
+
+double saved_time(const json& record) {
+  if (!record.is_object()) return 0;
+  auto it = record.find("main_param_now_time");
+  return it == record.end() ? 0 : scalar(*it, kTime);
 }
 
 bool marks_save(const std::optional<json>& have_save) {

@@ -20,16 +20,29 @@ nlohmann::json build();
 using Lookup = std::function<std::optional<nlohmann::json>(const std::string& key)>;
 
 // Applies the stored values to the fields, key by key. A scalar starts at 0 and
-// takes a stored number only when it is finite and 0 or more (an int within
-// range, cut toward zero); switches end at 0 or 1. Lists are taken entry by
-// entry up to the model's length; a record field that is missing, of the wrong
-// kind, not finite or out of range keeps the value the field had (the fresh one
+// takes a stored number only when it is finite and 0 or more, held to the
+// range play can reach (an int cut toward zero); switches end at 0 or 1. A
+// list longer than the model's is refused; shorter ones are taken entry by
+// entry, each number held to its range, while a record field that is missing,
+// of the wrong kind or not finite keeps the value the field had (the fresh one
 // at start). Open types, hired builders and hired staff then lead their lists,
 // and the selected type is an open one. have_save and unknown keys are ignored.
 void apply(const Lookup& lookup);
 
 // The same for a whole record; anything but a map applies nothing.
 void apply_record(const nlohmann::json& record);
+
+// The most entries the list under `key` may hold: the model's own length (0
+// for a key that holds no list). For the decoders, which then never build a
+// longer one.
+size_t list_limit(const std::string& key);
+
+// The saved clock of a record (main_param_now_time by the load rule).
+double saved_time(const nlohmann::json& record);
+
+// Remembers a credited order in main_param::credited_orders, which is saved
+// with the coins; the oldest are forgotten beyond a few hundred.
+void add_credited_order(const std::string& order_id);
 
 // True when a stored have_save marks a written save (the number 1).
 bool marks_save(const std::optional<nlohmann::json>& have_save);

@@ -10,46 +10,87 @@ namespace {
 
 std::unique_ptr<pf::KvStore> g_store;
 int g_failures = 0;
+bool g_told_damaged = false;
 
 void count_failure() {
-  if (g_failures++ == 0)
-    std::fprintf(stderr, "brickvale: the local store could not be written (%s)\n",
-                 g_store ? g_store->path().string().c_str() : "not open");
+  if (g_failures++ > 0) return;
+  const bool busy = g_store && g_store->health() == pf::KvStore::Health::busy;
+  std::fprintf(stderr,
+               "brickvale: the local store could not be written (%s%s); progress is kept in the save "
+               "file, and the store is tried again at every save\n",
+               g_store ? g_store->path().string().c_str() : "not open",
+               busy ? ": another program holds its lock" : "");
 }
 
 }  // namespace
 
 bool load_save::open(const std::filesystem::path& data_dir) {
-  g_store = pf::KvStore::open(data_dir, main_param::Save_store_id);
-  if (!g_store->ok())
-    std::fprintf(stderr, "brickvale: the local store could not be opened (%s)\n",
+  g_store = pf::KvStore::open(data_dir, main_param::Save_store_id, kStartWaitMs);
+  if (!g_store->ok() && g_store->health() != pf::KvStore::Health::damaged) {
+    std::fprintf(stderr, "brickvale: the local store cannot be opened now (%s); it is tried again at every save\n",
                  g_store->path().string().c_str());
+  }
   return g_store->ok();
 }
 
 void load_save::close() {
   g_store.reset();
   g_failures = 0;
+  g_told_damaged = false;
 }
 
 pf::KvStore* load_save::store() { return g_store.get(); }
 
 bool load_save::has_save() { return g_store && game_save::marks_save(g_store->get("have_save")); }
 
+load_save::Copy load_save::read(nlohmann::json& record) {
+  using Is = pf::KvStore::Read::Is;
+  record = nlohmann::json::object();
+  if (!g_store) return Copy::none;
+  auto outcome = [](Is is) { return is == Is::damaged ? Copy::damaged : Copy::not_now; };
+
+  pf::KvStore::Read have = g_store->read("have_save");
+  if (have.is == Is::not_now || have.is == Is::damaged) return outcome(have.is);
+  if (have.is == Is::missing || !game_save::marks_save(have.value)) return Copy::none;
+  for (const std::string& key : game_save::keys()) {
+    pf::KvStore::Read r = g_store->read(key, game_save::list_limit);
+    if (r.is == Is::not_now || r.is == Is::damaged) return outcome(r.is);
+    if (r.is == Is::value) record[key] = std::move(r.value);
+  }
+  return Copy::save;
+}
+
+bool load_save::replace_damaged() {
+  if (!g_store) return false;
+  std::filesystem::path kept;
+  if (!g_store->set_aside(&kept)) return false;
+  if (!g_told_damaged) {
+    g_told_damaged = true;
+    std::fprintf(stderr, "brickvale: the local store was damaged; it is kept as %s and a new one is started\n",
+                 kept.string().c_str());
+  }
+  return true;
+}
+
 bool load_save::save() {
   if (!g_store) return false;
   nlohmann::json record = game_save::build();
   for (const auto& key : game_save::keys()) g_store->set(key, record[key]);
-  if (g_store->flush()) return true;
-  count_failure();
-  return false;
+  bool ok = g_store->flush();
+  if (!ok && g_store->health() == pf::KvStore::Health::damaged && replace_damaged()) ok = g_store->flush();
+  if (!ok) count_failure();
+  return ok;
 }
 
 void load_save::load() {
-  if (!g_store) return;
-  game_save::apply([](const std::string& key) { return g_store->get(key); });
+  nlohmann::json record;
+  if (read(record) == Copy::save) game_save::apply_record(record);
 }
 
 bool load_save::flush() { return g_store && g_store->flush(); }
+
+void load_save::set_frame_wait() {
+  if (g_store) g_store->set_busy_wait_ms(kFrameWaitMs);
+}
 
 int load_save::write_failures() { return g_failures; }

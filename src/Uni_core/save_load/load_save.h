@@ -9,7 +9,8 @@
 
 struct load_save {
   // Opens the store named main_param::Save_store_id in `data_dir`, replacing an
-  // open one. False when it could not be opened; the store then reads nothing.
+  // open one. False when it cannot be used now (busy, unavailable or damaged);
+  // it is tried again at every save.
   static bool open(const std::filesystem::path& data_dir);
   static void close();
   // The open store, or null before open().
@@ -18,16 +19,33 @@ struct load_save {
   // The store's have_save is 1.
   static bool has_save();
 
+  // What the store holds, read whole: a save (every key it holds, with
+  // have_save), no save, one it cannot read now (busy or unavailable: left as
+  // it is), or a damaged store (any read error).
+  enum class Copy { none, save, not_now, damaged };
+  static Copy read(nlohmann::json& record);
+
+  // Moves a damaged store aside (said once on stderr with where it was kept)
+  // and starts an empty one in its place. False when it could not be moved.
+  static bool replace_damaged();
+
   // Sets every key to the field's current value, have_save last, and flushes,
-  // so what the store holds on disk is always the last save. False when the
-  // flush failed (counted and logged once per run; not shown).
+  // so what the store holds on disk is always the last save. A store found
+  // damaged is replaced and written at once. False when the flush failed: it is
+  // tried again at the next save, and said once per run on stderr.
   static bool save();
 
-  // Applies the store's entries to the fields (see game_save::apply).
+  // Applies the store's save, when it holds one, to the fields (see game_save::apply).
   static void load();
 
   // Flushes whatever is staged; false on failure.
   static bool flush();
+
+  // Statements wait this long for another connection's lock: a little at
+  // start-up, and in a frame no more than a frame can spare.
+  static constexpr int kStartWaitMs = 250;
+  static constexpr int kFrameWaitMs = 2;
+  static void set_frame_wait();
 
   // Saves that did not reach storage in this run.
   static int write_failures();

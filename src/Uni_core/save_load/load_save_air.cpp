@@ -16,8 +16,7 @@ enum class Seen { unknown, readable, unreadable };
 std::optional<pf::ObjectFile> g_file;
 Seen g_seen = Seen::unknown;
 int g_failures = 0;
-
-std::string bad_name() { return main_param::file_save_air + ".bad"; }
+bool g_told_aside = false;
 
 void count_failure(const char* what) {
   if (g_failures++ == 0)
@@ -29,34 +28,58 @@ void count_failure(const char* what) {
 
 void load_save_air::open(const std::filesystem::path& documents_dir) {
   g_file.emplace(documents_dir, main_param::file_save_air);
+  g_file->remove_stale_temporaries();
   g_seen = Seen::unknown;
   g_failures = 0;
+  g_told_aside = false;
 }
 
 void load_save_air::close() {
   g_file.reset();
   g_seen = Seen::unknown;
   g_failures = 0;
+  g_told_aside = false;
 }
 
 std::filesystem::path load_save_air::file_path() { return g_file ? g_file->path() : std::filesystem::path(); }
-
-std::filesystem::path load_save_air::bad_file_path() {
-  return g_file ? g_file->path().parent_path() / bad_name() : std::filesystem::path();
-}
 
 std::optional<nlohmann::json> load_save_air::loadState() {
   if (!g_file || !g_file->exists()) {
     g_seen = Seen::readable;  // nothing there to keep
     return std::nullopt;
   }
-  std::optional<nlohmann::json> record = g_file->read();
+  std::optional<nlohmann::json> record = g_file->read(game_save::list_limit);
   if (!record || !record->is_object()) {
     g_seen = Seen::unreadable;
     return std::nullopt;
   }
   g_seen = Seen::readable;
   return record;
+}
+
+load_save_air::Copy load_save_air::read(nlohmann::json& record) {
+  auto got = loadState();
+  if (got) {
+    record = std::move(*got);
+    return Copy::save;
+  }
+  record = nlohmann::json::object();
+  return g_seen == Seen::unreadable ? Copy::unreadable : Copy::none;
+}
+
+bool load_save_air::set_aside_unreadable() {
+  if (!g_file) return false;
+  if (g_seen == Seen::unknown) loadState();
+  if (g_seen != Seen::unreadable || !g_file->exists()) return true;
+  auto kept = pf::set_aside(g_file->path().parent_path(), main_param::file_save_air);
+  if (!kept) return false;
+  g_seen = Seen::readable;
+  if (!g_told_aside) {
+    g_told_aside = true;
+    std::fprintf(stderr, "brickvale: the save file could not be read; it is kept as %s\n",
+                 kept->string().c_str());
+  }
+  return true;
 }
 
 bool load_save_air::load() {
@@ -71,12 +94,9 @@ bool load_save_air::saveState() {
     count_failure("written");
     return false;
   }
-  if (g_seen == Seen::unknown) loadState();
-  if (g_seen == Seen::unreadable && g_file->exists()) {
-    if (!g_file->move_aside(bad_name())) {
-      count_failure("kept aside");
-      return false;
-    }
+  if (!set_aside_unreadable()) {
+    count_failure("kept aside");
+    return false;
   }
   if (!g_file->write(game_save::build())) {
     count_failure("written");

@@ -7,20 +7,29 @@
 #include <nlohmann/json.hpp>
 
 struct load_save_air {
-  // The save file lives in `documents_dir`.
+  // The save file lives in `documents_dir`. Temporary files that an earlier
+  // run left behind when it died mid-write are removed.
   static void open(const std::filesystem::path& documents_dir);
   static void close();
   static std::filesystem::path file_path();
-  // Where an unreadable save is kept before a new one replaces it.
-  static std::filesystem::path bad_file_path();
 
   // Writes the whole record, have_save = 1. An existing file that cannot be
-  // read is first moved aside to the ".bad" name. Errors are not shown; they
-  // are counted and logged once per run. False on failure.
+  // read is first set aside (see set_aside_unreadable); when that fails nothing
+  // is written. Errors are not shown; they are counted and said once per run on
+  // stderr. False on failure.
   static bool saveState();
 
   // The record in the file, or nothing when it is missing or cannot be read back whole.
   static std::optional<nlohmann::json> loadState();
+
+  // What the file holds: a record, nothing, or a file that cannot be read.
+  enum class Copy { none, save, unreadable };
+  static Copy read(nlohmann::json& record);
+
+  // Keeps an unreadable file as "tqzsave1.bin.<UTC time>.bad" (the last few
+  // such copies are kept) and says so once per run on stderr. True when there
+  // is no unreadable file left in the save file's place.
+  static bool set_aside_unreadable();
 
   // Applies the file's record to the fields; a missing or unreadable file applies nothing.
   // True when a record was applied.

@@ -1,16 +1,31 @@
 #include "Uni_core/save_load/save_load.h"
 
+#include <algorithm>
+#include <cmath>
+#include <limits>
 #include <system_error>
 
+#include <nlohmann/json.hpp>
+
+#include "Uni_core/save_load/game_save.h"
 #include "Uni_core/save_load/load_save.h"
 #include "Uni_core/save_load/load_save_air.h"
+#include "main_param.h"
 
 namespace save_load {
+
+namespace {
+bool g_last_kept = false;
+// The saved time of the latest copy on storage: the next save must be later.
+double g_last_time = 0;
+}
 
 bool open(const std::filesystem::path& data_dir, const std::filesystem::path& documents_dir) {
   std::error_code ec;
   std::filesystem::create_directories(data_dir, ec);
   std::filesystem::create_directories(documents_dir, ec);
+  g_last_kept = false;
+  g_last_time = 0;
   load_save_air::open(documents_dir);
   return load_save::open(data_dir);
 }
@@ -18,24 +33,55 @@ bool open(const std::filesystem::path& data_dir, const std::filesystem::path& do
 void close() {
   load_save::close();
   load_save_air::close();
+  g_last_kept = false;
+  g_last_time = 0;
 }
 
 Source load_at_start() {
+  nlohmann::json in_store, in_file;
+  const load_save::Copy store = load_save::read(in_store);
+  const bool new_store = store == load_save::Copy::damaged && load_save::replace_damaged();
+  const load_save_air::Copy file = load_save_air::read(in_file);
+  if (file == load_save_air::Copy::unreadable) load_save_air::set_aside_unreadable();
+
+  if (store == load_save::Copy::save) g_last_time = std::max(g_last_time, game_save::saved_time(in_store));
+  if (file == load_save_air::Copy::save) g_last_time = std::max(g_last_time, game_save::saved_time(in_file));
+
+  bool from_store = store == load_save::Copy::save;
+  const bool from_file = file == load_save_air::Copy::save &&
+                         (!from_store || game_save::saved_time(in_file) > game_save::saved_time(in_store));
+  if (from_file) from_store = false;
+
   Source from = Source::none;
-  if (load_save::has_save()) {
-    load_save::load();
+  if (from_store) {
+    game_save::apply_record(in_store);
     from = Source::store;
-  } else if (load_save_air::load()) {
+  } else if (from_file) {
+    game_save::apply_record(in_file);
     from = Source::file;
   }
-  load_save::flush();
+  // A store started afresh takes the game that was loaded at once.
+  if (new_store && from != Source::none)
+    load_save::save();
+  else
+    load_save::flush();
+  load_save::set_frame_wait();
   return from;
 }
 
 bool save_all() {
+  // Each save is later than every copy before it, even when the clock is not
+  // (it was set back, or two saves fall in one frame), so that the next start
+  // takes what was written last.
+  if (!(main_param::now_time > g_last_time))
+    main_param::now_time = std::nextafter(g_last_time, std::numeric_limits<double>::infinity());
   bool store_ok = load_save::save();
   bool file_ok = load_save_air::saveState();
+  g_last_kept = store_ok || file_ok;
+  if (g_last_kept) g_last_time = main_param::now_time;
   return store_ok && file_ok;
 }
+
+bool last_save_kept() { return g_last_kept; }
 
 }  // namespace save_load

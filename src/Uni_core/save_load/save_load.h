@@ -6,20 +6,29 @@
 namespace save_load {
 
 // Opens the local store in `data_dir` and names the save file in
-// `documents_dir` (each created when missing). False when the store could not
-// be opened; the game still runs and keeps its save in the file.
+// `documents_dir` (each created when missing). False when the store cannot be
+// used now; the game still runs, keeps its save in the file and tries the
+// store again at every save.
 bool open(const std::filesystem::path& data_dir, const std::filesystem::path& documents_dir);
 void close();
 
 enum class Source { none, store, file };
 
-// Start-up step: after the model's initialisation, the store's save when its
-// have_save is 1, else the file's when there is one; then one flush of the store.
+// Start-up step, after the model's initialisation: reads both places whole. A
+// damaged store is set aside and a new one started from what is loaded; an
+// unreadable file is set aside. When both hold a save, the one saved later
+// (main_param_now_time) is loaded, the store on a tie; else the one that holds
+// a save. Then the store is flushed once.
 Source load_at_start();
 
 // Writes both places: the store (with its flush), then the file. Call on every
 // 151st active frame, on deactivation, on quit and after premium coins are
-// credited. True when both writes reached storage.
+// credited. True when both writes reached storage. The saved time is the
+// clock's, or just after the latest copy's when the clock is not later.
 bool save_all();
+
+// True when the last save_all reached storage in at least one place: that
+// copy is the later one, so the next start loads what it holds.
+bool last_save_kept();
 
 }  // namespace save_load

@@ -1,0 +1,325 @@
+// When a place fails: a damaged or locked store, an unreadable or oversized
+// file, two writers. Each ends with the later progress loaded and nothing
+// overwritten by an older state.
+#include <sqlite3.h>
+
+#include <atomic>
+#include <random>
+#include <thread>
+
+#include "save_fixture.h"
+#include "support/store_lock.h"
+
+using namespace save_test;
+
+namespace {
+
+// A game well on: company level 9 with 77 stars and 55 buildings.
+void level_nine() {
+  play_a_while();
+  Lcompany::level_company = 9;
+  Lcompany::you_have_stars = 77;
+  for (auto& b : Lbuilding::building_array) b.count_in_city = 0;
+  Lbuilding::building_array[0].count_in_city = 30;
+  Lbuilding::building_array[1].count_in_city = 25;
+}
+
+double buildings() {
+  double n = 0;
+  for (const auto& b : Lbuilding::building_array) n += b.count_in_city;
+  return n;
+}
+
+size_t count_of(const std::string& log, const std::string& what) {
+  size_t n = 0;
+  for (size_t at = log.find(what); at != std::string::npos; at = log.find(what, at + 1)) ++n;
+  return n;
+}
+
+std::vector<uint8_t> random_bytes(size_t n, uint32_t seed) {
+  std::mt19937 rng(seed);
+  std::vector<uint8_t> b(n);
+  for (auto& x : b) x = uint8_t(rng());
+  return b;
+}
+
+}  // namespace
+
+// Whatever page of the store is damaged, the start takes the intact file, and
+// its next saves never write an older state over it.
+TEST_F(SaveTest, PartlyDamagedStoreNeverWinsOverAnIntactFile) {
+  level_nine();
+  ASSERT_TRUE(save_load::save_all());
+  save_load::close();  // the journal goes into the database file
+  const auto store_bytes = file_bytes(store_file());
+  const auto save_bytes = file_bytes(save_file());
+  const size_t pages = store_bytes.size() / 4096;
+  ASSERT_GE(pages, 5u);
+
+  for (size_t page = 1; page <= pages; ++page) {
+    SCOPED_TRACE("page " + std::to_string(page));
+    save_load::close();
+    fs::remove_all(root);
+    fs::create_directories(data);
+    fs::create_directories(docs);
+    auto damaged = store_bytes;
+    auto junk = random_bytes(4096, uint32_t(page));
+    std::copy(junk.begin(), junk.end(), damaged.begin() + long((page - 1) * 4096));
+    put_bytes(store_file(), damaged);
+    put_bytes(save_file(), save_bytes);
+
+    ::testing::internal::CaptureStderr();
+    EXPECT_EQ(restart(), save_load::Source::file);
+    ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(Lcompany::level_company, 9);
+    EXPECT_EQ(Lcompany::you_have_stars, 77);
+    EXPECT_EQ(buildings(), 55);
+    EXPECT_EQ(kept_copies(data, main_param::Save_store_id + ".db").size(), 1u);
+    // The game goes on; its saves, and the start after them, keep what it did.
+    Lcompany::you_have_stars = 78;
+    EXPECT_TRUE(save_load::save_all());
+    restart();
+    EXPECT_EQ(Lcompany::level_company, 9);
+    EXPECT_EQ(Lcompany::you_have_stars, 78);
+    EXPECT_EQ(buildings(), 55);
+  }
+}
+
+TEST_F(SaveTest, StoreThatIsNotADatabaseIsKeptAsideAndStartedFromTheLoadedGame) {
+  level_nine();
+  ASSERT_TRUE(save_load::save_all());
+  save_load::close();
+  const auto junk = random_bytes(8192, 99);
+  put_bytes(store_file(), junk);
+  fs::remove(data / (main_param::Save_store_id + ".db-wal"));
+
+  ::testing::internal::CaptureStderr();
+  EXPECT_EQ(restart(), save_load::Source::file);
+  const std::string log = ::testing::internal::GetCapturedStderr();
+  EXPECT_EQ(Lcompany::level_company, 9);
+  auto kept = kept_copies(data, main_param::Save_store_id + ".db");
+  ASSERT_EQ(kept.size(), 1u);
+  EXPECT_EQ(file_bytes(kept[0]), junk);
+  EXPECT_EQ(count_of(log, "the local store was damaged; it is kept as " + kept[0].string()), 1u) << log;
+  // The new store already holds the game that was loaded, and takes every save.
+  {
+    auto other = pf::KvStore::open(data, main_param::Save_store_id);
+    ASSERT_TRUE(other->ok());
+    EXPECT_EQ(*other->get("have_save"), 1);
+    EXPECT_EQ(*other->get("Lcompany_level_company"), 9);
+  }
+  Lcompany::level_company = 10;
+  EXPECT_TRUE(save_load::save_all());
+  fs::remove(save_file());
+  EXPECT_EQ(restart(), save_load::Source::store);
+  EXPECT_EQ(Lcompany::level_company, 10);
+}
+
+// A read error is no missing key: a value that does not decode, or one larger
+// than any save, makes the whole store damaged.
+TEST_F(SaveTest, AStoreValueThatCannotBeReadDamagesTheWholeStore) {
+  struct Case {
+    const char* what;
+    std::vector<uint8_t> blob;
+  };
+  std::vector<uint8_t> big = json::to_cbor(json(std::string(pf::ObjectFile::kMaxBytes, 'x')));
+  for (const Case& c : std::vector<Case>{{"not CBOR", {0xFF, 0xFF, 0x00}}, {"over a megabyte", big}}) {
+    SCOPED_TRACE(c.what);
+    start_over();
+    level_nine();
+    ASSERT_TRUE(save_load::save_all());
+    save_load::close();
+    {
+      sqlite3* db = nullptr;
+      ASSERT_EQ(sqlite3_open(store_file().string().c_str(), &db), SQLITE_OK);
+      sqlite3_stmt* st = nullptr;
+      ASSERT_EQ(sqlite3_prepare_v2(db, "UPDATE entries SET value = ?1 WHERE key = 'Lcompany_level_company'",
+                                   -1, &st, nullptr),
+                SQLITE_OK);
+      sqlite3_bind_blob(st, 1, c.blob.data(), int(c.blob.size()), SQLITE_STATIC);
+      ASSERT_EQ(sqlite3_step(st), SQLITE_DONE);
+      sqlite3_finalize(st);
+      sqlite3_close(db);
+    }
+    ::testing::internal::CaptureStderr();
+    EXPECT_EQ(restart(), save_load::Source::file);
+    ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(Lcompany::level_company, 9);  // not 0, as a missing key would give
+    EXPECT_EQ(kept_copies(data, main_param::Save_store_id + ".db").size(), 1u);
+    EXPECT_TRUE(load_save::has_save());
+  }
+}
+
+// The store locked by another program for a whole session: the store falls
+// behind, the file goes on, and the next start takes the file.
+TEST_F(SaveTest, StoreLockedForASessionGoesStaleAndTheNextStartTakesTheFile) {
+  level_nine();
+  main_param::total_money = 134;
+  main_param::now_time = 1000;
+  ASSERT_TRUE(save_load::save_all());
+  load_save::set_frame_wait();
+  std::string log;
+  {
+    Store_lock lock(store_file());
+    ::testing::internal::CaptureStderr();
+    for (int i = 0; i < 3; ++i) {
+      main_param::total_money = 160 + i;
+      Lcompany::level_company = 10;
+      main_param::now_time = 2000 + i;
+      EXPECT_FALSE(save_load::save_all());
+      EXPECT_TRUE(save_load::last_save_kept());
+    }
+    log = ::testing::internal::GetCapturedStderr();
+  }
+  EXPECT_EQ(count_of(log, "the local store could not be written"), 1u) << log;
+  EXPECT_EQ(count_of(log, "progress is kept in the save file"), 1u) << log;
+  EXPECT_EQ(load_save::write_failures(), 3);
+
+  EXPECT_EQ(restart(), save_load::Source::file);
+  EXPECT_EQ(main_param::total_money, 162);
+  EXPECT_EQ(Lcompany::level_company, 10);
+  EXPECT_TRUE(kept_copies(data, main_param::Save_store_id + ".db").empty());  // busy is no damage
+  // Its next save brings the store up to date again.
+  main_param::now_time = 3000;
+  ASSERT_TRUE(save_load::save_all());
+  fs::remove(save_file());
+  EXPECT_EQ(restart(), save_load::Source::store);
+  EXPECT_EQ(main_param::total_money, 162);
+}
+
+// Locked even for readers at start: the store is left in place, the file is
+// loaded, and every save tries the store again until it takes the game.
+TEST_F(SaveTest, StoreLockedAtStartIsLeftInPlaceAndTriedAgainAtEverySave) {
+  level_nine();
+  main_param::total_money = 500;
+  ASSERT_TRUE(save_load::save_all());
+  save_load::close();
+  const auto before = file_bytes(store_file());
+  {
+    Store_lock lock(store_file(), /*readers_too=*/true);
+    ::testing::internal::CaptureStderr();
+    EXPECT_EQ(restart(), save_load::Source::file);
+    EXPECT_EQ(main_param::total_money, 500);
+    main_param::total_money = 501;
+    EXPECT_FALSE(save_load::save_all());
+    ::testing::internal::GetCapturedStderr();
+  }
+  EXPECT_EQ(file_bytes(store_file()), before);
+  EXPECT_TRUE(kept_copies(data, main_param::Save_store_id + ".db").empty());
+  main_param::total_money = 502;
+  EXPECT_TRUE(save_load::save_all());
+  fs::remove(save_file());
+  EXPECT_EQ(restart(), save_load::Source::store);
+  EXPECT_EQ(main_param::total_money, 502);
+}
+
+// Each unreadable file is kept under its own time; the newest three stay, and
+// a copy of the old single name is left alone.
+TEST_F(SaveTest, EveryUnreadableFileIsKeptAndTheNewestFewStay) {
+  put_bytes(docs / "tqzsave1.bin.bad", {1, 2, 3});
+  std::vector<std::vector<uint8_t>> written;
+  for (uint8_t i = 0; i < 5; ++i) {
+    SCOPED_TRACE(int(i));
+    written.push_back({0xFF, i, 0x00});
+    put_bytes(save_file(), written.back());
+    ::testing::internal::CaptureStderr();
+    restart();
+    const std::string log = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(count_of(log, "the save file could not be read"), 1u);
+    auto kept = kept_copies(docs, "tqzsave1.bin");
+    ASSERT_EQ(kept.size(), std::min<size_t>(i + 1, 3));
+    for (size_t k = 0; k < kept.size(); ++k)
+      EXPECT_EQ(file_bytes(kept[k]), written[written.size() - kept.size() + k]);
+  }
+  EXPECT_EQ(file_bytes(docs / "tqzsave1.bin.bad"), (std::vector<uint8_t>{1, 2, 3}));
+}
+
+// A save is about 22 KB: a file of more than a megabyte is not one, however
+// well formed, and is neither decoded nor loaded.
+TEST_F(SaveTest, AFileLargerThanAMegabyteIsRefused) {
+  json record = game_save::build();
+  record["padding"] = std::string(pf::ObjectFile::kMaxBytes, 'p');
+  record["main_param_total_money"] = 999.0;
+  ASSERT_TRUE(pf::ObjectFile(docs, "tqzsave1.bin").write(record));
+  ::testing::internal::CaptureStderr();
+  EXPECT_EQ(restart(), save_load::Source::none);
+  ::testing::internal::GetCapturedStderr();
+  EXPECT_EQ(main_param::total_money, 4);
+  EXPECT_EQ(kept_copies(docs, "tqzsave1.bin").size(), 1u);
+}
+
+// Two writers of one file (the guard against two games aside): each writes
+// through a temporary file of its own, so a reader only ever sees one whole
+// save or the other.
+TEST_F(SaveTest, TwoWritersNeverMixTheirWrites) {
+  pf::ObjectFile file(docs, "tqzsave1.bin");
+  ASSERT_TRUE(file.write(json{{"writer", 0}, {"n", 0}}));
+  std::atomic<bool> stop{false};
+  std::atomic<int> bad_reads{0}, failed_writes{0};
+  auto writer = [&](int who) {
+    for (int n = 0; n < 150; ++n)
+      if (!pf::ObjectFile(docs, "tqzsave1.bin").write(json{{"writer", who}, {"n", n}, {"pad", std::string(20000, char('a' + who))}}))
+        ++failed_writes;
+  };
+  std::thread reader([&] {
+    while (!stop) {
+      auto r = file.read();
+      if (!r || !r->contains("writer")) ++bad_reads;
+    }
+  });
+  std::thread a(writer, 1), b(writer, 2);
+  a.join();
+  b.join();
+  stop = true;
+  reader.join();
+  EXPECT_EQ(bad_reads, 0);
+  EXPECT_EQ(failed_writes, 0);
+  EXPECT_TRUE(temporaries(docs).empty());
+}
+
+TEST_F(SaveTest, TheOldTemporaryNameInTheWayStopsNoWriteAndLeftoversAreRemoved) {
+  // A directory where earlier versions put their one temporary file.
+  fs::create_directories(docs / "tqzsave1.bin.tmp");
+  put_bytes(docs / "tqzsave1.bin.4242-7.tmp", {1, 2, 3});  // a writer that died mid-write
+  put_bytes(docs / "store_inventory.bin.4242-8.tmp", {1});  // someone else's
+  main_param::total_money = 42;
+  save_load::close();
+  ASSERT_TRUE(save_load::open(data, docs));
+  EXPECT_FALSE(fs::exists(docs / "tqzsave1.bin.4242-7.tmp"));
+  EXPECT_TRUE(fs::exists(docs / "store_inventory.bin.4242-8.tmp"));
+  EXPECT_TRUE(save_load::save_all());
+  EXPECT_EQ((*pf::ObjectFile(docs, "tqzsave1.bin").read())["main_param_total_money"], 42.0);
+}
+
+// The later copy is the one written last, even when the clock went back
+// between two runs or two saves fall in one frame.
+TEST_F(SaveTest, ACopyWrittenLaterWinsWhateverTheClockSays) {
+  main_param::now_time = 5000;
+  main_param::total_money = 10;
+  ASSERT_TRUE(save_load::save_all());
+  restart();
+  main_param::now_time = 1000;  // the clock was set back
+  main_param::total_money = 20;
+  {
+    Store_lock lock(store_file());
+    ::testing::internal::CaptureStderr();
+    EXPECT_FALSE(save_load::save_all());  // the file alone takes it
+    ::testing::internal::GetCapturedStderr();
+  }
+  EXPECT_GT(main_param::now_time, 5000);
+  EXPECT_EQ(restart(), save_load::Source::file);
+  EXPECT_EQ(main_param::total_money, 20);
+  // Two saves in one frame, the second kept in the file only.
+  const double frame = main_param::now_time;
+  ASSERT_TRUE(save_load::save_all());
+  main_param::now_time = frame;
+  main_param::total_money = 30;
+  {
+    Store_lock lock(store_file());
+    ::testing::internal::CaptureStderr();
+    EXPECT_FALSE(save_load::save_all());
+    ::testing::internal::GetCapturedStderr();
+  }
+  EXPECT_EQ(restart(), save_load::Source::file);
+  EXPECT_EQ(main_param::total_money, 30);
+}
