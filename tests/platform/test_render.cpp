@@ -151,24 +151,110 @@ TEST(Render, TextureOutlivesTheRendererThatUploadedIt) {
   EXPECT_EQ(inked(c.draw(), 0, 0, 64, 48), 0);
 }
 
-TEST(Render, UnchangedStageIsNotDrawnAgain) {
+TEST(Render, OnlyAChangeOnScreenIsDrawn) {
   Canvas c;
   Box* b = add_box(c.stage, 0, 0, 10, 10, {255, 255, 255, 255});
   EXPECT_TRUE(c.r->draw_stage(c.stage));
+  EXPECT_EQ(c.r->last_drawn_pixels(), 64 * 48);  // the first frame is drawn whole
   EXPECT_FALSE(c.r->draw_stage(c.stage));
   b->fill = {255, 0, 0, 255};
   EXPECT_TRUE(c.r->draw_stage(c.stage));
+  EXPECT_LT(c.r->last_drawn_pixels(), 64 * 48 / 4);  // about the box only
   EXPECT_FALSE(c.r->draw_stage(c.stage));
-  // A change inside a hidden container is no change on screen.
+  // What draws nothing changes nothing: an empty container, a hidden one and
+  // anything inside it, a transparent one.
   Container* hidden = c.stage.add<Container>();
-  EXPECT_TRUE(c.r->draw_stage(c.stage));
+  EXPECT_FALSE(c.r->draw_stage(c.stage));
   hidden->visible = false;
-  EXPECT_TRUE(c.r->draw_stage(c.stage));
   add_box(*hidden, 0, 0, 5, 5, {1, 2, 3, 255});
+  EXPECT_FALSE(c.r->draw_stage(c.stage));
+  Container* clear = c.stage.add<Container>();
+  clear->alpha = 0;
+  add_box(*clear, 20, 20, 5, 5, {1, 2, 3, 255});
   EXPECT_FALSE(c.r->draw_stage(c.stage));
   c.r->invalidate();
   EXPECT_TRUE(c.r->draw_stage(c.stage));
-  EXPECT_EQ(c.r->frames_drawn(), 5u);
+  EXPECT_EQ(c.r->last_drawn_pixels(), 64 * 48);
+  EXPECT_EQ(c.r->frames_drawn(), 3u);
+  // What was drawn stays in the kept frame.
+  EXPECT_EQ(red(c.r->read_pixels().pixel(5, 5)), 255);
+}
+
+TEST(Render, OpaqueLayersHideWhatLiesUnderThemInARegion) {
+  Canvas c;
+  add_box(c.stage, 0, 0, 64, 48, {0, 0, 255, 255});
+  Box* under = add_box(c.stage, 10, 10, 8, 8, {0, 255, 0, 255});
+  add_box(c.stage, 0, 0, 32, 48, {255, 0, 0, 255});  // opaque, over `under`
+  Box* dim = add_box(c.stage, 0, 0, 64, 48, {0, 0, 0, 128});
+  c.r->draw_stage(c.stage);
+  under->fill.g = 200;  // a change nobody can see
+  EXPECT_TRUE(c.r->draw_stage(c.stage));
+  // The blue and green boxes lie under the red one there; red and the
+  // dimming layer are drawn.
+  EXPECT_EQ(c.r->last_ops_drawn(), 2u);
+  EXPECT_EQ(c.r->last_ops_hidden(), 2u);
+  EXPECT_NEAR(red(c.r->read_pixels().pixel(12, 12)), 127, 2);
+  dim->visible = false;
+  c.r->draw_stage(c.stage);
+  EXPECT_EQ(c.r->read_pixels().pixel(12, 12), 0xFFFF0000u);
+}
+
+TEST(Render, StretchedPicturesLookAsSDLDrawsThem) {
+  // A gradient with soft edges, drawn stretched whole, cut by a clip, and
+  // partly off the screen, against SDL's own drawing of the same.
+  Bitmap bmp = Bitmap::transparent(20, 14);
+  for (int y = 0; y < 14; ++y)
+    for (int x = 0; x < 20; ++x)
+      static_cast<uint32_t*>(bmp.surface()->pixels)[y * (bmp.surface()->pitch / 4) + x] =
+          uint32_t(x == 0 || y == 13 ? 90 : 255) << 24 | uint32_t(x * 12) << 16 |
+          uint32_t(y * 18) << 8 | 200;
+  const struct Case {
+    const char* what;
+    Rect dst;
+    bool clipped;
+    Rect clip;
+    float alpha;
+  } cases[] = {
+      {"whole", {5.5f, 4.2f, 31.7f, 22.9f}, false, {}, 1},
+      {"whole, faded", {5.5f, 4.2f, 31.7f, 22.9f}, false, {}, 0.6f},
+      {"shrunk", {40, 30, 13, 9}, false, {}, 1},
+      {"cut by a clip", {5, 4, 33, 25}, true, {12, 9, 30, 12}, 1},
+      {"off the screen", {50, 30, 33, 25}, false, {}, 1},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.what);
+    auto tex = std::make_shared<Texture>(bmp.clone());
+    Canvas c;
+    Container* holder = c.stage.add<Container>();
+    if (k.clipped) holder->clip = k.clip;
+    Image* img = holder->add<Image>(tex);
+    img->x = k.dst.x, img->y = k.dst.y, img->width = k.dst.w, img->height = k.dst.h;
+    img->alpha = k.alpha;
+    const Bitmap ours = c.draw();
+
+    auto ref = Renderer::offscreen(64, 48);
+    SDL_Renderer* r = ref->sdl();
+    SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
+    SDL_RenderClear(r);
+    SDL_Texture* t = SDL_CreateTextureFromSurface(r, bmp.surface());
+    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
+    SDL_SetTextureAlphaMod(t, Uint8(std::lround(255 * k.alpha)));
+    if (k.clipped) {
+      const SDL_Rect cr{int(k.clip.x), int(k.clip.y), int(k.clip.w), int(k.clip.h)};
+      SDL_RenderSetClipRect(r, &cr);
+    }
+    const SDL_FRect fr{k.dst.x, k.dst.y, k.dst.w, k.dst.h};
+    SDL_RenderCopyF(r, t, nullptr, &fr);
+    Bitmap theirs = Bitmap::solid(64, 48, 0xFF000000u);
+    ASSERT_EQ(SDL_RenderReadPixels(r, nullptr, SDL_PIXELFORMAT_ARGB8888, theirs.surface()->pixels,
+                                   theirs.surface()->pitch),
+              0);
+    int bad = 0;
+    for (int y = 0; y < 48; ++y)
+      for (int x = 0; x < 64; ++x) bad += ours.pixel(x, y) != theirs.pixel(x, y);
+    EXPECT_EQ(bad, 0);
+  }
 }
 
 TEST(Render, TextDrawsInItsColourAndAlignsInItsBox) {
