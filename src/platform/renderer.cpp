@@ -3,6 +3,10 @@
 #include <SDL.h>
 #include <SDL_ttf.h>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -27,6 +31,35 @@ constexpr std::size_t text_cache_max_bytes = std::size_t(64) << 20;
 constexpr std::size_t max_regions = 24;
 // Stretched pictures kept at their drawn size (software renderers only).
 constexpr std::size_t stretch_cache_max_bytes = std::size_t(24) << 20;
+
+// SDL_BlendFillRect's blending of a colour over ARGB8888 pixels, value for
+// value: each channel c becomes (255 - a) * c / 255 + its premultiplied
+// colour (a for the alpha channel).
+void blend_row(uint32_t* p, int n, unsigned cr, unsigned cg, unsigned cb, unsigned a) {
+  const unsigned inva = 255 - a;
+  const unsigned pr = cr * a / 255, pg = cg * a / 255, pb = cb * a / 255;
+  int i = 0;
+#if defined(__SSE2__)
+  // x / 255 == (x + 1 + (x >> 8)) >> 8 for every x up to 255 * 255.
+  const __m128i add = _mm_setr_epi16(short(pb), short(pg), short(pr), short(a), short(pb),
+                                     short(pg), short(pr), short(a));
+  const __m128i k = _mm_set1_epi16(short(inva)), one = _mm_set1_epi16(1), zero = _mm_setzero_si128();
+  for (; i + 4 <= n; i += 4) {
+    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i));
+    __m128i lo = _mm_mullo_epi16(_mm_unpacklo_epi8(v, zero), k);
+    __m128i hi = _mm_mullo_epi16(_mm_unpackhi_epi8(v, zero), k);
+    lo = _mm_add_epi16(_mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(lo, one), _mm_srli_epi16(lo, 8)), 8), add);
+    hi = _mm_add_epi16(_mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(hi, one), _mm_srli_epi16(hi, 8)), 8), add);
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(p + i), _mm_packus_epi16(lo, hi));
+  }
+#endif
+  for (; i < n; ++i) {
+    const uint32_t d = p[i];
+    auto ch = [inva](uint32_t c, unsigned plus) { return inva * c / 255 + plus; };
+    p[i] = ch(d >> 24, a) << 24 | ch((d >> 16) & 255, pr) << 16 | ch((d >> 8) & 255, pg) << 8 |
+           ch(d & 255, pb);
+  }
+}
 
 // The bounding box of the pixels that are not fully transparent.
 IRect ink_of(SDL_Surface* s) {
@@ -75,15 +108,21 @@ std::unique_ptr<Renderer> Renderer::for_window(SDL_Window* window, bool vsync) {
   if (SDL_Renderer* r = SDL_CreateRenderer(window, -1, flags)) {
     SDL_RendererInfo info{};
     SDL_GetRendererInfo(r, &info);
-    return wrap(r, (info.flags & SDL_RENDERER_SOFTWARE) != 0,
-                (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0);
+    if (!(info.flags & SDL_RENDERER_SOFTWARE))
+      return wrap(r, false, (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0);
+    SDL_DestroyRenderer(r);
   }
-  SDL_Renderer* r = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
-  if (!r) {
+  // Without a GPU the frame is kept in memory, drawn by SDL's software
+  // renderer, and what changed is copied to the window's own surface.
+  int w = 0, h = 0;
+  SDL_GetWindowSizeInPixels(window, &w, &h);
+  auto out = offscreen(w, h);
+  if (!out) {
     std::fprintf(stderr, "renderer: no renderer for the window: %s\n", SDL_GetError());
     return nullptr;
   }
-  return wrap(r, true, false);
+  out->window_ = window;
+  return out;
 }
 
 std::unique_ptr<Renderer> Renderer::offscreen(int w, int h) {
@@ -149,21 +188,39 @@ void Renderer::textures_lost() {
   have_drawn_ = false;
 }
 
+void Renderer::output_size(int& w, int& h) const {
+  w = h = 0;
+  if (window_) {
+    SDL_GetWindowSizeInPixels(window_, &w, &h);
+  } else if (target_) {
+    w = target_->w;
+    h = target_->h;
+  } else {
+    SDL_GetRendererOutputSize(sdl_, &w, &h);
+  }
+}
+
 int Renderer::output_width() const {
   int w = 0, h = 0;
-  SDL_GetRendererOutputSize(sdl_, &w, &h);
+  output_size(w, h);
   return w;
 }
 
 int Renderer::output_height() const {
   int w = 0, h = 0;
-  SDL_GetRendererOutputSize(sdl_, &w, &h);
+  output_size(w, h);
   return h;
 }
 
 bool Renderer::draw_stage(Stage& stage, bool force) {
-  SDL_SetRenderTarget(sdl_, nullptr);
-  SDL_GetRendererOutputSize(sdl_, &out_w_, &out_h_);
+  // A window drawn in memory follows the window's size.
+  if (window_) {
+    int w = 0, h = 0;
+    output_size(w, h);
+    if (w > 0 && h > 0) resize_offscreen(w, h);
+  }
+  if (!target_) SDL_SetRenderTarget(sdl_, nullptr);
+  output_size(out_w_, out_h_);
   const bool new_frame = ensure_frame();
 
   // Record the frame.
@@ -173,7 +230,7 @@ bool Renderer::draw_stage(Stage& stage, bool force) {
   stage.draw(*this, 0, 0, 1);
 
   // Without a kept frame the output holds nothing from the last frame.
-  const bool full = force || !have_drawn_ || new_frame || !frame_;
+  const bool full = force || !have_drawn_ || new_frame || !kept();
   damage_.clear();
   if (full) {
     damage_.push_back(screen());
@@ -233,6 +290,7 @@ void Renderer::draw_region(const IRect& region) {
     if (ops_[i].opaque.intersects(region)) cover_.push_back(uint32_t(i));
 
   IRect clip_set = region;
+  clip_now_ = region;
   const SDL_Rect rr{region.x0, region.y0, region.x1 - region.x0, region.y1 - region.y0};
   SDL_RenderSetClipRect(sdl_, &rr);
   if (clear) {
@@ -258,7 +316,7 @@ void Renderer::draw_region(const IRect& region) {
     if (!(clip == clip_set)) {
       const SDL_Rect q{clip.x0, clip.y0, clip.x1 - clip.x0, clip.y1 - clip.y0};
       SDL_RenderSetClipRect(sdl_, &q);
-      clip_set = clip;
+      clip_set = clip_now_ = clip;
     }
     draw_op(op);
     ++ops_drawn_;
@@ -270,32 +328,80 @@ void Renderer::draw_op(const DrawOp& op) {
   const SDL_BlendMode blend = op.solid ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
   switch (op.kind) {
     case DrawOp::Kind::Fill: {
+      if (target_ && !op.solid) {
+        blend_fill(op);
+        break;
+      }
       SDL_SetRenderDrawBlendMode(sdl_, blend);
       SDL_SetRenderDrawColor(sdl_, op.r, op.g, op.b, op.a);
       const SDL_FRect fr{op.x, op.y, op.w, op.h};
       SDL_RenderFillRectF(sdl_, &fr);
       break;
     }
-    case DrawOp::Kind::Picture: {
-      auto* t = static_cast<SDL_Texture*>(op.texture);
-      SDL_SetTextureBlendMode(t, blend);
-      SDL_SetTextureAlphaMod(t, op.a);
-      const SDL_FRect fr{op.x, op.y, op.w, op.h};
-      SDL_RenderCopyF(sdl_, t, nullptr, &fr);
-      break;
-    }
+    case DrawOp::Kind::Picture:
     case DrawOp::Kind::Text: {
       auto* t = static_cast<SDL_Texture*>(op.texture);
-      SDL_SetTextureColorMod(t, op.r, op.g, op.b);
+      if (op.kind == DrawOp::Kind::Text) {
+        SDL_SetTextureColorMod(t, op.r, op.g, op.b);
+      } else {
+        SDL_SetTextureBlendMode(t, blend);
+      }
       SDL_SetTextureAlphaMod(t, op.a);
-      const SDL_Rect dst{int(op.x), int(op.y), int(op.w), int(op.h)};
-      SDL_RenderCopy(sdl_, t, nullptr, &dst);
+      if (!op.source.empty()) {
+        // Clear pixels blend to what is under them: only the ink is copied.
+        const int ox = px_trunc(op.x), oy = px_trunc(op.y);
+        const auto copy = [&](const IRect& k) {
+          if (k.empty()) return;
+          const SDL_Rect src{k.x0, k.y0, k.x1 - k.x0, k.y1 - k.y0};
+          const SDL_Rect dst{ox + k.x0, oy + k.y0, src.w, src.h};
+          SDL_RenderCopy(sdl_, t, &src, &dst);
+        };
+        const IRect& k = op.source;
+        const IRect& o = op.source_opaque;
+        if (o.empty()) {
+          copy(k);
+        } else {
+          // Opaque pixels blend to themselves: the middle is a plain copy,
+          // only the rim around it is blended.
+          SDL_SetTextureBlendMode(t, SDL_BLENDMODE_NONE);
+          copy(o);
+          SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+          copy({k.x0, k.y0, k.x1, o.y0});
+          copy({k.x0, o.y1, k.x1, k.y1});
+          copy({k.x0, o.y0, o.x0, o.y1});
+          copy({o.x1, o.y0, k.x1, o.y1});
+        }
+      } else if (op.kind == DrawOp::Kind::Text) {
+        const SDL_Rect dst{int(op.x), int(op.y), int(op.w), int(op.h)};
+        SDL_RenderCopy(sdl_, t, nullptr, &dst);
+      } else {
+        const SDL_FRect fr{op.x, op.y, op.w, op.h};
+        SDL_RenderCopyF(sdl_, t, nullptr, &fr);
+      }
       break;
     }
   }
 }
 
+void Renderer::blend_fill(const DrawOp& op) {
+  // The rectangle as SDL's software renderer cuts it, within the clip.
+  const int x = px_trunc(op.x), y = px_trunc(op.y);
+  const IRect r = IRect{x, y, x + std::max(px_trunc(op.w), 1), y + std::max(px_trunc(op.h), 1)} &
+                  clip_now_ & IRect{0, 0, target_->w, target_->h};
+  if (r.empty()) return;
+  // What is queued for SDL lies under this.
+  SDL_RenderFlush(sdl_);
+  if (SDL_MUSTLOCK(target_)) SDL_LockSurface(target_);
+  for (int yy = r.y0; yy < r.y1; ++yy)
+    blend_row(reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(target_->pixels) +
+                                          std::ptrdiff_t(yy) * target_->pitch) + r.x0,
+              r.x1 - r.x0, op.r, op.g, op.b, op.a);
+  if (SDL_MUSTLOCK(target_)) SDL_UnlockSurface(target_);
+}
+
 bool Renderer::ensure_frame() {
+  // In memory the target itself keeps the frame.
+  if (target_) return false;
   if (frame_ && frame_w_ == out_w_ && frame_h_ == out_h_) return false;
   drop_frame();
   if (out_w_ > 0 && out_h_ > 0 && SDL_RenderTargetSupported(sdl_)) {
@@ -321,23 +427,37 @@ void Renderer::drop_frame() {
 }
 
 void Renderer::present() {
-  if (frame_) {
-    SDL_SetRenderTarget(sdl_, nullptr);
-    SDL_RenderSetClipRect(sdl_, nullptr);
-    if (present_all_ || !software_) {
-      // An accelerated output holds nothing after a present: all of it.
-      SDL_RenderCopy(sdl_, frame_, nullptr, nullptr);
-    } else {
-      // A software output keeps its pixels: what changed is enough.
-      for (const IRect& r : unpresented_) {
-        const SDL_Rect q{r.x0, r.y0, r.x1 - r.x0, r.y1 - r.y0};
-        SDL_RenderCopy(sdl_, frame_, &q, &q);
+  if (target_) {
+    SDL_RenderFlush(sdl_);
+    if (window_) {
+      // Only what changed goes to the window.
+      SDL_Surface* ws = SDL_GetWindowSurface(window_);
+      if (ws) {
+        SDL_SetSurfaceBlendMode(target_, SDL_BLENDMODE_NONE);
+        std::vector<SDL_Rect> rects;
+        if (present_all_ || ws->w != target_->w || ws->h != target_->h) {
+          rects.push_back({0, 0, ws->w, ws->h});
+        } else {
+          for (const IRect& r : unpresented_) rects.push_back({r.x0, r.y0, r.x1 - r.x0, r.y1 - r.y0});
+        }
+        for (SDL_Rect& r : rects) {
+          SDL_Rect d = r;
+          SDL_BlitSurface(target_, &r, ws, &d);
+        }
+        if (!rects.empty()) SDL_UpdateWindowSurfaceRects(window_, rects.data(), int(rects.size()));
       }
     }
-    unpresented_.clear();
-    present_all_ = false;
+  } else if (frame_) {
+    SDL_SetRenderTarget(sdl_, nullptr);
+    SDL_RenderSetClipRect(sdl_, nullptr);
+    // An accelerated output holds nothing after a present: all of it.
+    SDL_RenderCopy(sdl_, frame_, nullptr, nullptr);
+    SDL_RenderPresent(sdl_);
+  } else {
+    SDL_RenderPresent(sdl_);
   }
-  SDL_RenderPresent(sdl_);
+  unpresented_.clear();
+  present_all_ = false;
 }
 
 Bitmap Renderer::read_pixels() const {
@@ -346,6 +466,9 @@ Bitmap Renderer::read_pixels() const {
   if (frame_) {
     w = frame_w_;
     h = frame_h_;
+  } else if (target_) {
+    w = target_->w;
+    h = target_->h;
   } else {
     SDL_GetRendererOutputSize(sdl_, &w, &h);
   }
@@ -463,7 +586,14 @@ void Renderer::draw_texture(const DisplayObject& owner, Texture& t, const Rect& 
     }
   }
   op.texture = g;
-  add_op(op, bw, bh, &t.coverage());
+  const Coverage& cover = t.coverage();
+  // Copied pixel for pixel by the software renderer: only its ink, and its
+  // opaque middle without blending.
+  if (software_ && iw == bw && ih == bh) {
+    op.source = cover.ink;
+    if (a == 255 && !cover.all_opaque) op.source_opaque = cover.opaque & cover.ink;
+  }
+  add_op(op, bw, bh, &cover);
 }
 
 SDL_Texture* Renderer::stretched_texture(const Texture& t, SDL_Texture* src, int w, int h) {
@@ -609,6 +739,7 @@ void Renderer::draw_text(const TextField& f, float sx, float sy, float alpha) {
   op.x = float(px_round(x)), op.y = float(px_round(y));
   op.w = float(e.w), op.h = float(e.h);
   op.texture = e.tex;
+  if (software_) op.source = e.ink;
   Coverage cover;
   cover.ink = e.ink;
   add_op(op, e.w, e.h, &cover);

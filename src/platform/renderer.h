@@ -47,11 +47,12 @@ class Renderer {
   bool vsync() const { return vsync_; }
   int output_width() const;
   int output_height() const;
-  // The target of an offscreen renderer (nullptr for a window).
+  // The surface a software renderer draws and keeps its frame in (nullptr
+  // for an accelerated one).
   SDL_Surface* target() const { return target_; }
   // The driver lost its textures (a device reset): everything uploads again.
   void textures_lost();
-  // Resizes an offscreen target (drawn again on the next frame).
+  // Resizes a software target (drawn again on the next frame).
   void resize_offscreen(int w, int h);
 
   // Draws what changed on the stage since the last draw (everything when
@@ -113,6 +114,11 @@ class Renderer {
   void trim_stretch_cache();
   void drop_stretch_cache();
   IRect screen() const { return {0, 0, out_w_, out_h_}; }
+  void output_size(int& w, int& h) const;
+  // The frame stays between frames: in memory, or in the kept texture.
+  bool kept() const { return target_ || frame_; }
+  // A translucent fill blended straight into the software target.
+  void blend_fill(const DrawOp& op);
   // The kept frame for the present output size (made when missing).
   bool ensure_frame();
   void drop_frame();
@@ -120,7 +126,8 @@ class Renderer {
   void draw_op(const DrawOp& op);
 
   SDL_Renderer* sdl_ = nullptr;
-  SDL_Surface* target_ = nullptr;  // owned, offscreen only
+  SDL_Surface* target_ = nullptr;  // owned: software renderers draw and keep the frame here
+  SDL_Window* window_ = nullptr;   // a software renderer's window, shown a copy of target_
   uint64_t gen_ = 0;
   bool software_ = false, vsync_ = false;
 
@@ -128,6 +135,7 @@ class Renderer {
   int frame_w_ = 0, frame_h_ = 0;
   int out_w_ = 0, out_h_ = 0;     // this frame's output size
   std::vector<IRect> clips_;
+  IRect clip_now_;  // the clip set while a region is drawn
   std::vector<DrawOp> ops_, last_ops_;  // this frame's and the last drawn frame's
   const void* last_owner_ = nullptr;  // whose operation was recorded last, and its number
   uint32_t last_seq_ = 0;

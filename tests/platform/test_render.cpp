@@ -257,6 +257,67 @@ TEST(Render, StretchedPicturesLookAsSDLDrawsThem) {
   }
 }
 
+TEST(Render, TranslucentFillsAndPicturesBlendAsSDLDoes) {
+  // Under them a picture of every kind of pixel, half of them translucent so
+  // that the frame's own alpha is not always whole; over it fills of many
+  // alphas and colours, cut by a clip, and a faded copy of the picture.
+  Bitmap bmp = Bitmap::transparent(64, 48);
+  for (int y = 0; y < 48; ++y)
+    for (int x = 0; x < 64; ++x)
+      static_cast<uint32_t*>(bmp.surface()->pixels)[y * (bmp.surface()->pitch / 4) + x] =
+          uint32_t(y < 24 ? 255 : (x * 4 + y) & 255) << 24 | uint32_t(x * 4) << 16 |
+          uint32_t(y * 5) << 8 | uint32_t((x * y) & 255);
+  auto tex = std::make_shared<Texture>(bmp.clone());
+  const struct Fill {
+    Rect r;
+    Color c;
+  } fills[] = {
+      {{0, 0, 64, 48}, {255, 255, 255, 1}},    {{3.5f, 2.25f, 40.6f, 30.1f}, {0, 0, 0, 110}},
+      {{-4, 10, 30, 0.5f}, {200, 40, 90, 254}}, {{20, -3, 50, 60}, {17, 200, 255, 77}},
+      {{30, 20, 0.3f, 0.3f}, {255, 0, 0, 128}},
+  };
+  Canvas c;
+  c.stage.add<Image>(tex);
+  Container* cut = c.stage.add<Container>();
+  cut->clip = Rect{5, 5, 50, 30};
+  for (const Fill& f : fills) {
+    Box* b = add_box(*cut, f.r.x, f.r.y, f.r.w, f.r.h, f.c);
+    (void)b;
+  }
+  Image* faded = c.stage.add<Image>(tex);
+  faded->x = 7;
+  faded->alpha = 0.4f;
+  const Bitmap ours = c.draw();
+
+  auto ref = Renderer::offscreen(64, 48);
+  SDL_Renderer* r = ref->sdl();
+  SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
+  SDL_RenderClear(r);
+  SDL_Texture* t = SDL_CreateTextureFromSurface(r, bmp.surface());
+  SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+  SDL_RenderCopy(r, t, nullptr, nullptr);
+  const SDL_Rect cr{5, 5, 50, 30};
+  SDL_RenderSetClipRect(r, &cr);
+  SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
+  for (const Fill& f : fills) {
+    SDL_SetRenderDrawColor(r, f.c.r, f.c.g, f.c.b, f.c.a);
+    const SDL_FRect fr{f.r.x, f.r.y, f.r.w, f.r.h};
+    SDL_RenderFillRectF(r, &fr);
+  }
+  SDL_RenderSetClipRect(r, nullptr);
+  SDL_SetTextureAlphaMod(t, 102);
+  const SDL_Rect dst{7, 0, 64, 48};
+  SDL_RenderCopy(r, t, nullptr, &dst);
+  Bitmap theirs = Bitmap::solid(64, 48, 0xFF000000u);
+  ASSERT_EQ(SDL_RenderReadPixels(r, nullptr, SDL_PIXELFORMAT_ARGB8888, theirs.surface()->pixels,
+                                 theirs.surface()->pitch),
+            0);
+  int bad = 0;
+  for (int y = 0; y < 48; ++y)
+    for (int x = 0; x < 64; ++x) bad += ours.pixel(x, y) != theirs.pixel(x, y);
+  EXPECT_EQ(bad, 0);
+}
+
 TEST(Render, TextDrawsInItsColourAndAlignsInItsBox) {
   Canvas c;
   TextField* t = c.stage.add<TextField>();
