@@ -3,10 +3,6 @@
 #include <SDL.h>
 #include <SDL_ttf.h>
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
-
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -31,35 +27,6 @@ constexpr std::size_t text_cache_max_bytes = std::size_t(64) << 20;
 constexpr std::size_t max_regions = 24;
 // Stretched pictures kept at their drawn size (software renderers only).
 constexpr std::size_t stretch_cache_max_bytes = std::size_t(24) << 20;
-
-// SDL_BlendFillRect's blending of a colour over ARGB8888 pixels, value for
-// value: each channel c becomes (255 - a) * c / 255 + its premultiplied
-// colour (a for the alpha channel).
-void blend_row(uint32_t* p, int n, unsigned cr, unsigned cg, unsigned cb, unsigned a) {
-  const unsigned inva = 255 - a;
-  const unsigned pr = cr * a / 255, pg = cg * a / 255, pb = cb * a / 255;
-  int i = 0;
-#if defined(__SSE2__)
-  // x / 255 == (x + 1 + (x >> 8)) >> 8 for every x up to 255 * 255.
-  const __m128i add = _mm_setr_epi16(short(pb), short(pg), short(pr), short(a), short(pb),
-                                     short(pg), short(pr), short(a));
-  const __m128i k = _mm_set1_epi16(short(inva)), one = _mm_set1_epi16(1), zero = _mm_setzero_si128();
-  for (; i + 4 <= n; i += 4) {
-    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i));
-    __m128i lo = _mm_mullo_epi16(_mm_unpacklo_epi8(v, zero), k);
-    __m128i hi = _mm_mullo_epi16(_mm_unpackhi_epi8(v, zero), k);
-    lo = _mm_add_epi16(_mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(lo, one), _mm_srli_epi16(lo, 8)), 8), add);
-    hi = _mm_add_epi16(_mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(hi, one), _mm_srli_epi16(hi, 8)), 8), add);
-    _mm_storeu_si128(reinterpret_cast<__m128i*>(p + i), _mm_packus_epi16(lo, hi));
-  }
-#endif
-  for (; i < n; ++i) {
-    const uint32_t d = p[i];
-    auto ch = [inva](uint32_t c, unsigned plus) { return inva * c / 255 + plus; };
-    p[i] = ch(d >> 24, a) << 24 | ch((d >> 16) & 255, pr) << 16 | ch((d >> 8) & 255, pg) << 8 |
-           ch(d & 255, pb);
-  }
-}
 
 // The bounding box of the pixels that are not fully transparent.
 IRect ink_of(SDL_Surface* s) {
@@ -219,7 +186,7 @@ bool Renderer::draw_stage(Stage& stage, bool force) {
     output_size(w, h);
     if (w > 0 && h > 0) resize_offscreen(w, h);
   }
-  if (!target_) SDL_SetRenderTarget(sdl_, nullptr);
+  if (!soft()) SDL_SetRenderTarget(sdl_, nullptr);
   output_size(out_w_, out_h_);
   const bool new_frame = ensure_frame();
 
@@ -253,9 +220,13 @@ bool Renderer::draw_stage(Stage& stage, bool force) {
       draw_region(r);
       drawn_pixels_ += r.area();
     }
-    SDL_RenderSetClipRect(sdl_, nullptr);
-    SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_BLEND);
-    if (frame_) SDL_SetRenderTarget(sdl_, nullptr);
+    if (soft()) {
+      SDL_SetClipRect(target_, nullptr);
+    } else {
+      SDL_RenderSetClipRect(sdl_, nullptr);
+      SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_BLEND);
+      if (frame_) SDL_SetRenderTarget(sdl_, nullptr);
+    }
     if (full) present_all_ = true;
     if (!present_all_) {
       unpresented_.insert(unpresented_.end(), regions_.begin(), regions_.end());
@@ -289,14 +260,23 @@ void Renderer::draw_region(const IRect& region) {
   for (std::size_t i = first + 1; i < n; ++i)
     if (ops_[i].opaque.intersects(region)) cover_.push_back(uint32_t(i));
 
-  IRect clip_set = region;
-  clip_now_ = region;
   const SDL_Rect rr{region.x0, region.y0, region.x1 - region.x0, region.y1 - region.y0};
-  SDL_RenderSetClipRect(sdl_, &rr);
-  if (clear) {
-    SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(sdl_, clear_color.r, clear_color.g, clear_color.b, clear_color.a);
-    SDL_RenderFillRect(sdl_, &rr);
+  if (soft()) {
+    soft_clip(region);
+    if (clear) {
+      SDL_Rect q = rr;
+      SDL_FillRect(target_, &q,
+                   SDL_MapRGBA(target_->format, clear_color.r, clear_color.g, clear_color.b,
+                               clear_color.a));
+    }
+  } else {
+    clip_now_ = region;
+    SDL_RenderSetClipRect(sdl_, &rr);
+    if (clear) {
+      SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_NONE);
+      SDL_SetRenderDrawColor(sdl_, clear_color.r, clear_color.g, clear_color.b, clear_color.a);
+      SDL_RenderFillRect(sdl_, &rr);
+    }
   }
   std::size_t c = 0;
   for (std::size_t i = first; i < n; ++i) {
@@ -313,12 +293,20 @@ void Renderer::draw_region(const IRect& region) {
       continue;
     }
     const IRect clip = op.clip & region;
-    if (!(clip == clip_set)) {
-      const SDL_Rect q{clip.x0, clip.y0, clip.x1 - clip.x0, clip.y1 - clip.y0};
-      SDL_RenderSetClipRect(sdl_, &q);
-      clip_set = clip_now_ = clip;
+    if (!(clip == clip_now_)) {
+      if (soft()) {
+        soft_clip(clip);
+      } else {
+        const SDL_Rect q{clip.x0, clip.y0, clip.x1 - clip.x0, clip.y1 - clip.y0};
+        SDL_RenderSetClipRect(sdl_, &q);
+        clip_now_ = clip;
+      }
     }
-    draw_op(op);
+    if (soft()) {
+      soft_draw_op(op);
+    } else {
+      draw_op(op);
+    }
     ++ops_drawn_;
   }
 }
@@ -326,77 +314,30 @@ void Renderer::draw_region(const IRect& region) {
 void Renderer::draw_op(const DrawOp& op) {
   // What is drawn opaque needs no blending: the same pixels, drawn faster.
   const SDL_BlendMode blend = op.solid ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
+  auto* t = static_cast<SDL_Texture*>(op.texture);
   switch (op.kind) {
     case DrawOp::Kind::Fill: {
-      if (target_ && !op.solid) {
-        blend_fill(op);
-        break;
-      }
       SDL_SetRenderDrawBlendMode(sdl_, blend);
       SDL_SetRenderDrawColor(sdl_, op.r, op.g, op.b, op.a);
       const SDL_FRect fr{op.x, op.y, op.w, op.h};
       SDL_RenderFillRectF(sdl_, &fr);
       break;
     }
-    case DrawOp::Kind::Picture:
-    case DrawOp::Kind::Text: {
-      auto* t = static_cast<SDL_Texture*>(op.texture);
-      if (op.kind == DrawOp::Kind::Text) {
-        SDL_SetTextureColorMod(t, op.r, op.g, op.b);
-      } else {
-        SDL_SetTextureBlendMode(t, blend);
-      }
+    case DrawOp::Kind::Picture: {
+      SDL_SetTextureBlendMode(t, blend);
       SDL_SetTextureAlphaMod(t, op.a);
-      if (!op.source.empty()) {
-        // Clear pixels blend to what is under them: only the ink is copied.
-        const int ox = px_trunc(op.x), oy = px_trunc(op.y);
-        const auto copy = [&](const IRect& k) {
-          if (k.empty()) return;
-          const SDL_Rect src{k.x0, k.y0, k.x1 - k.x0, k.y1 - k.y0};
-          const SDL_Rect dst{ox + k.x0, oy + k.y0, src.w, src.h};
-          SDL_RenderCopy(sdl_, t, &src, &dst);
-        };
-        const IRect& k = op.source;
-        const IRect& o = op.source_opaque;
-        if (o.empty()) {
-          copy(k);
-        } else {
-          // Opaque pixels blend to themselves: the middle is a plain copy,
-          // only the rim around it is blended.
-          SDL_SetTextureBlendMode(t, SDL_BLENDMODE_NONE);
-          copy(o);
-          SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
-          copy({k.x0, k.y0, k.x1, o.y0});
-          copy({k.x0, o.y1, k.x1, k.y1});
-          copy({k.x0, o.y0, o.x0, o.y1});
-          copy({o.x1, o.y0, k.x1, o.y1});
-        }
-      } else if (op.kind == DrawOp::Kind::Text) {
-        const SDL_Rect dst{int(op.x), int(op.y), int(op.w), int(op.h)};
-        SDL_RenderCopy(sdl_, t, nullptr, &dst);
-      } else {
-        const SDL_FRect fr{op.x, op.y, op.w, op.h};
-        SDL_RenderCopyF(sdl_, t, nullptr, &fr);
-      }
+      const SDL_FRect fr{op.x, op.y, op.w, op.h};
+      SDL_RenderCopyF(sdl_, t, nullptr, &fr);
+      break;
+    }
+    case DrawOp::Kind::Text: {
+      SDL_SetTextureColorMod(t, op.r, op.g, op.b);
+      SDL_SetTextureAlphaMod(t, op.a);
+      const SDL_Rect dst{int(op.x), int(op.y), int(op.w), int(op.h)};
+      SDL_RenderCopy(sdl_, t, nullptr, &dst);
       break;
     }
   }
-}
-
-void Renderer::blend_fill(const DrawOp& op) {
-  // The rectangle as SDL's software renderer cuts it, within the clip.
-  const int x = px_trunc(op.x), y = px_trunc(op.y);
-  const IRect r = IRect{x, y, x + std::max(px_trunc(op.w), 1), y + std::max(px_trunc(op.h), 1)} &
-                  clip_now_ & IRect{0, 0, target_->w, target_->h};
-  if (r.empty()) return;
-  // What is queued for SDL lies under this.
-  SDL_RenderFlush(sdl_);
-  if (SDL_MUSTLOCK(target_)) SDL_LockSurface(target_);
-  for (int yy = r.y0; yy < r.y1; ++yy)
-    blend_row(reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(target_->pixels) +
-                                          std::ptrdiff_t(yy) * target_->pitch) + r.x0,
-              r.x1 - r.x0, op.r, op.g, op.b, op.a);
-  if (SDL_MUSTLOCK(target_)) SDL_UnlockSurface(target_);
 }
 
 bool Renderer::ensure_frame() {
@@ -427,8 +368,7 @@ void Renderer::drop_frame() {
 }
 
 void Renderer::present() {
-  if (target_) {
-    SDL_RenderFlush(sdl_);
+  if (soft()) {
     if (window_) {
       // Only what changed goes to the window.
       SDL_Surface* ws = SDL_GetWindowSurface(window_);
@@ -461,6 +401,14 @@ void Renderer::present() {
 }
 
 Bitmap Renderer::read_pixels() const {
+  if (soft()) {
+    Bitmap out = Bitmap::solid(target_->w, target_->h, 0xFF000000u);
+    if (out.empty()) return out;
+    SDL_Rect all{0, 0, target_->w, target_->h};
+    SDL_SetSurfaceBlendMode(target_, SDL_BLENDMODE_NONE);
+    if (SDL_BlitSurface(target_, &all, out.surface(), &all) != 0) return {};
+    return out;
+  }
   if (frame_) SDL_SetRenderTarget(sdl_, frame_);
   int w = 0, h = 0;
   if (frame_) {
@@ -558,68 +506,49 @@ void Renderer::draw_texture(const DisplayObject& owner, Texture& t, const Rect& 
        clip)
           .empty())
     return;
-  SDL_Texture* g = t.gpu(*this);
-  if (!g) return;
   DrawOp op;
   op.owner = &owner;
   op.kind = DrawOp::Kind::Picture;
   op.a = a;
   op.content = t.id();
   op.x = dst.x, op.y = dst.y, op.w = dst.w, op.h = dst.h;
-  const int bw = t.bitmap().width(), bh = t.bitmap().height();
+  const Bitmap& bmp = t.bitmap();
+  const int bw = bmp.width(), bh = bmp.height();
+  if (!soft()) {
+    // The GPU scales and clips exactly: the picture as it is.
+    SDL_Texture* g = t.gpu(*this);
+    if (!g) return;
+    op.texture = g;
+    add_op(op, bw, bh, &t.coverage());
+    return;
+  }
+  SDL_Surface* s = bmp.surface();
+  if (!s) return;
+  op.texture = s;
+  const Coverage& cover = t.coverage();
   // As SDL's software renderer cuts the destination.
   const int ix = px_trunc(dst.x), iy = px_trunc(dst.y), iw = px_trunc(dst.w), ih = px_trunc(dst.h);
-  if (software_ && (iw != bw || ih != bh) && iw > 0 && ih > 0) {
+  if (iw <= 0 || ih <= 0) return;
+  if (iw != bw || ih != bh) {
     const IRect whole{ix, iy, ix + iw, iy + ih};
     // SDL resamples a stretched picture cut by the clip from a cut source,
     // so those are drawn as SDL draws them (and never cut by a region).
     // Any other is resampled once and then copied: the same pixels.
-    if (clip.contains(whole) || !screen().contains(whole)) {
-      if (SDL_Texture* st = stretched_texture(t, g, iw, ih)) {
-        g = st;
-        op.x = float(ix), op.y = float(iy), op.w = float(iw), op.h = float(ih);
-      } else {
-        op.stretched = true;
-      }
+    SDL_Surface* st = nullptr;
+    if (clip.contains(whole) || !screen().contains(whole)) st = stretched_surface(t, s, iw, ih);
+    if (st) {
+      op.texture = st;
+      op.x = float(ix), op.y = float(iy), op.w = float(iw), op.h = float(ih);
     } else {
       op.stretched = true;
     }
-  }
-  op.texture = g;
-  const Coverage& cover = t.coverage();
-  // Copied pixel for pixel by the software renderer: only its ink, and its
-  // opaque middle without blending.
-  if (software_ && iw == bw && ih == bh) {
+  } else {
+    // Copied pixel for pixel: only its ink, and its opaque middle without
+    // blending.
     op.source = cover.ink;
     if (a == 255 && !cover.all_opaque) op.source_opaque = cover.opaque & cover.ink;
   }
   add_op(op, bw, bh, &cover);
-}
-
-SDL_Texture* Renderer::stretched_texture(const Texture& t, SDL_Texture* src, int w, int h) {
-  const auto key = std::make_tuple(t.id(), w, h);
-  if (auto it = stretch_index_.find(key); it != stretch_index_.end()) {
-    stretch_lru_.splice(stretch_lru_.begin(), stretch_lru_, it->second);
-    it->second->used = frame_serial_;
-    return it->second->tex;
-  }
-  SDL_Texture* c = SDL_CreateTexture(sdl_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
-  if (!c) return nullptr;
-  // Exactly what SDL does with a stretched picture before blending it: a
-  // plain resample into a picture of the drawn size.
-  SDL_Texture* before = SDL_GetRenderTarget(sdl_);
-  SDL_SetRenderTarget(sdl_, c);
-  SDL_RenderSetClipRect(sdl_, nullptr);
-  SDL_SetTextureBlendMode(src, SDL_BLENDMODE_NONE);
-  SDL_SetTextureAlphaMod(src, 255);
-  SDL_SetTextureColorMod(src, 255, 255, 255);
-  SDL_RenderCopy(sdl_, src, nullptr, nullptr);
-  SDL_SetRenderTarget(sdl_, before);
-  SDL_SetTextureBlendMode(c, SDL_BLENDMODE_BLEND);
-  stretch_lru_.push_front({t.id(), w, h, c, std::size_t(w) * std::size_t(h) * 4, frame_serial_});
-  stretch_index_[key] = stretch_lru_.begin();
-  stretch_bytes_ += stretch_lru_.front().bytes;
-  return c;
 }
 
 void Renderer::trim_stretch_cache() {
@@ -627,7 +556,7 @@ void Renderer::trim_stretch_cache() {
   while (stretch_bytes_ > stretch_cache_max_bytes && !stretch_lru_.empty() &&
          stretch_lru_.back().used != frame_serial_) {
     StretchEntry& old = stretch_lru_.back();
-    SDL_DestroyTexture(old.tex);
+    SDL_FreeSurface(old.surf);
     stretch_bytes_ -= old.bytes;
     stretch_index_.erase(std::make_tuple(old.id, old.w, old.h));
     stretch_lru_.pop_back();
@@ -635,7 +564,7 @@ void Renderer::trim_stretch_cache() {
 }
 
 void Renderer::drop_stretch_cache() {
-  for (auto& e : stretch_lru_) SDL_DestroyTexture(e.tex);
+  for (auto& e : stretch_lru_) SDL_FreeSurface(e.surf);
   stretch_lru_.clear();
   stretch_index_.clear();
   stretch_bytes_ = 0;
@@ -676,15 +605,21 @@ const Renderer::TextEntry& Renderer::text_texture(const TextField& f, int px_siz
     ++text_renders_;
     if (s) {
       e.ink = ink_of(s);
-      e.tex = SDL_CreateTextureFromSurface(sdl_, s);
       e.w = s->w;
       e.h = s->h;
       e.bytes = std::size_t(s->w) * std::size_t(s->h) * 4;
-      SDL_FreeSurface(s);
-      if (e.tex) {
-        SDL_SetTextureBlendMode(e.tex, SDL_BLENDMODE_BLEND);
+      if (soft()) {
+        // Drawn from as it is.
+        e.surf = s;
+        SDL_SetSurfaceBlendMode(s, SDL_BLENDMODE_BLEND);
       } else {
-        e.bytes = 0;
+        e.tex = SDL_CreateTextureFromSurface(sdl_, s);
+        SDL_FreeSurface(s);
+        if (e.tex) {
+          SDL_SetTextureBlendMode(e.tex, SDL_BLENDMODE_BLEND);
+        } else {
+          e.bytes = 0;
+        }
       }
     }
   }
@@ -696,8 +631,10 @@ const Renderer::TextEntry& Renderer::text_texture(const TextField& f, int px_siz
 }
 
 void Renderer::drop_text_cache() {
-  for (auto& e : text_lru_)
+  for (auto& e : text_lru_) {
     if (e.tex) SDL_DestroyTexture(e.tex);
+    if (e.surf) SDL_FreeSurface(e.surf);
+  }
   text_lru_.clear();
   text_index_.clear();
   text_bytes_ = 0;
@@ -709,6 +646,7 @@ void Renderer::trim_text_cache() {
          (text_lru_.size() > text_cache_max_entries || text_bytes_ > text_cache_max_bytes)) {
     TextEntry& old = text_lru_.back();
     if (old.tex) SDL_DestroyTexture(old.tex);
+    if (old.surf) SDL_FreeSurface(old.surf);
     text_bytes_ -= old.bytes;
     text_index_.erase(old.key);
     text_lru_.pop_back();
@@ -721,7 +659,7 @@ void Renderer::draw_text(const TextField& f, float sx, float sy, float alpha) {
   const int px_size = std::clamp(px_round(f.size), 1, 1024);
   const int wrap_w = f.wrap && f.width >= 1 ? px_round(f.width) : 0;
   const TextEntry& e = text_texture(f, px_size, wrap_w);
-  if (!e.tex) return;
+  if (!e.tex && !e.surf) return;
 
   const float bw = std::max(f.width, 0.f), bh = std::max(f.height, 0.f);
   float x = sx, y = sy;
@@ -738,8 +676,12 @@ void Renderer::draw_text(const TextField& f, float sx, float sy, float alpha) {
   op.content = e.serial;
   op.x = float(px_round(x)), op.y = float(px_round(y));
   op.w = float(e.w), op.h = float(e.h);
-  op.texture = e.tex;
-  if (software_) op.source = e.ink;
+  if (soft()) {
+    op.texture = e.surf;
+    op.source = e.ink;
+  } else {
+    op.texture = e.tex;
+  }
   Coverage cover;
   cover.ink = e.ink;
   add_op(op, e.w, e.h, &cover);

@@ -3,11 +3,16 @@
 // (accelerated when the machine has one, else software) or a software
 // renderer into a surface (headless runs, tests, benchmarks).
 //
-// The picture is kept in a render-target texture from frame to frame. Each
-// frame the stage's drawing is recorded, compared with the last drawn frame,
-// and only the regions that changed are drawn again, clipped to them; then
-// the kept frame is presented. Within a region nothing is drawn under an
-// opaque picture or fill that covers it.
+// The picture is kept from frame to frame: by a software renderer in its own
+// surface, by an accelerated one in a render-target texture. Each frame the
+// stage's drawing is recorded, compared with the last drawn frame, and only
+// the regions that changed are drawn again, clipped to them; then the kept
+// frame is presented. Within a region nothing is drawn under an opaque
+// picture or fill that covers it.
+//
+// A software renderer draws on its surface itself, with SDL's own blitters
+// and scalers (value for value what SDL's software renderer would draw),
+// straight from the pictures' bitmaps, so no picture is held twice.
 #include <cstdint>
 #include <list>
 #include <memory>
@@ -96,7 +101,8 @@ class Renderer {
 
   struct TextEntry {
     std::string key;
-    SDL_Texture* tex = nullptr;  // nullptr: renders to nothing (empty text, no font)
+    SDL_Texture* tex = nullptr;   // accelerated: the glyphs' texture
+    SDL_Surface* surf = nullptr;  // software: the glyphs themselves
     int w = 0, h = 0;
     std::size_t bytes = 0;
     uint64_t serial = 0;  // never reused, so a new text is always a change
@@ -108,22 +114,26 @@ class Renderer {
 
   // Recording: the operation's derived fields, then keeping it.
   void add_op(DrawOp& op, int tex_w, int tex_h, const Coverage* cover);
-  // A picture resampled to w x h once, by SDL's own scaler as it would each
-  // time it draws it stretched, so that it is then copied pixel for pixel.
-  SDL_Texture* stretched_texture(const Texture& t, SDL_Texture* src, int w, int h);
+  // Software: a picture resampled to w x h once, by SDL's own scaler as it
+  // would each time it draws it stretched, so that it is then copied pixel
+  // for pixel.
+  SDL_Surface* stretched_surface(const Texture& t, SDL_Surface* src, int w, int h);
   void trim_stretch_cache();
   void drop_stretch_cache();
   IRect screen() const { return {0, 0, out_w_, out_h_}; }
   void output_size(int& w, int& h) const;
   // The frame stays between frames: in memory, or in the kept texture.
   bool kept() const { return target_ || frame_; }
-  // A translucent fill blended straight into the software target.
-  void blend_fill(const DrawOp& op);
+  // Software drawing on target_ (renderer_soft.cpp).
+  void soft_clip(const IRect& clip);
+  void soft_draw_op(const DrawOp& op);
+  void soft_stretch_cut(const DrawOp& op, SDL_Surface* src);
   // The kept frame for the present output size (made when missing).
   bool ensure_frame();
   void drop_frame();
   void draw_region(const IRect& region);
   void draw_op(const DrawOp& op);
+  bool soft() const { return target_ != nullptr; }
 
   SDL_Renderer* sdl_ = nullptr;
   SDL_Surface* target_ = nullptr;  // owned: software renderers draw and keep the frame here
@@ -153,7 +163,7 @@ class Renderer {
   struct StretchEntry {
     uint64_t id;
     int w, h;
-    SDL_Texture* tex;
+    SDL_Surface* surf;
     std::size_t bytes;
     uint64_t used;  // the frame that last drew it
   };

@@ -167,7 +167,10 @@ Bitmap Bitmap::resized(int w, int h) const {
       pixman_transform_init_scale(&t, pixman_double_to_fixed(fx), pixman_double_to_fixed(fy));
       pixman_image_set_transform(si, &t);
       pixman_image_set_repeat(si, PIXMAN_REPEAT_PAD);
-      if (fx <= 1 && fy <= 1) {
+      // Bilinear down to three quarters of the size, as Cairo draws: it is
+      // fast, and no source pixel is skipped yet.
+      constexpr double bilinear_up_to = 1 / 0.75;
+      if (fx <= bilinear_up_to && fy <= bilinear_up_to) {
         pixman_image_set_filter(si, PIXMAN_FILTER_BILINEAR, nullptr, 0);
       } else {
         // Each output pixel averages the source under its footprint (a box
@@ -177,8 +180,8 @@ Bitmap Bitmap::resized(int w, int h) const {
         pixman_fixed_t* params = pixman_filter_create_separable_convolution(
             &n, pixman_double_to_fixed(std::max(fx, 1.0)), pixman_double_to_fixed(std::max(fy, 1.0)),
             PIXMAN_KERNEL_LINEAR, PIXMAN_KERNEL_LINEAR,
-            fx > 1 ? PIXMAN_KERNEL_BOX : PIXMAN_KERNEL_IMPULSE,
-            fy > 1 ? PIXMAN_KERNEL_BOX : PIXMAN_KERNEL_IMPULSE, 4, 4);
+            fx > bilinear_up_to ? PIXMAN_KERNEL_BOX : PIXMAN_KERNEL_IMPULSE,
+            fy > bilinear_up_to ? PIXMAN_KERNEL_BOX : PIXMAN_KERNEL_IMPULSE, 4, 4);
         if (params) {
           pixman_image_set_filter(si, PIXMAN_FILTER_SEPARABLE_CONVOLUTION, params, n);
           free(params);

@@ -221,9 +221,24 @@ TEST(Render, StretchedPicturesLookAsSDLDrawsThem) {
       {"cut by a clip", {5, 4, 33, 25}, true, {12, 9, 30, 12}, 1},
       {"off the screen", {50, 30, 33, 25}, false, {}, 1},
   };
-  for (const Case& k : cases) {
-    SCOPED_TRACE(k.what);
-    auto tex = std::make_shared<Texture>(bmp.clone());
+  std::vector<Case> all(std::begin(cases), std::end(cases));
+  // Clips cutting it at every side, in several places, shrunk and enlarged.
+  for (int i = 0; i < 12; ++i) {
+    const float cx = float(3 + i * 2), cy = float(2 + (i * 5) % 11);
+    all.push_back({"cut here and there", {4.7f + i * 0.3f, 3.2f, i % 2 ? 13.f : 41.f, 29.6f}, true,
+                   {cx, cy, 14.f + float(i), 9.f + float(i % 4)}, i % 3 ? 1.f : 0.7f});
+  }
+  // The same picture wholly opaque, which is copied rather than blended.
+  Bitmap solid = bmp.clone();
+  for (int y = 0; y < 14; ++y)
+    for (int x = 0; x < 20; ++x)
+      static_cast<uint32_t*>(solid.surface()->pixels)[y * (solid.surface()->pitch / 4) + x] |= 0xFF000000u;
+  for (int run = 0; run < 2; ++run)
+  for (const Case& k : all) {
+    SCOPED_TRACE(k.what + std::string(run ? " opaque " : " ") + std::to_string(k.clip.x) + "," +
+                 std::to_string(k.clip.y));
+    const Bitmap& pic = run ? solid : bmp;
+    auto tex = std::make_shared<Texture>(pic.clone());
     Canvas c;
     Container* holder = c.stage.add<Container>();
     if (k.clipped) holder->clip = k.clip;
@@ -236,7 +251,7 @@ TEST(Render, StretchedPicturesLookAsSDLDrawsThem) {
     SDL_Renderer* r = ref->sdl();
     SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
     SDL_RenderClear(r);
-    SDL_Texture* t = SDL_CreateTextureFromSurface(r, bmp.surface());
+    SDL_Texture* t = SDL_CreateTextureFromSurface(r, pic.surface());
     SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
     SDL_SetTextureAlphaMod(t, Uint8(std::lround(255 * k.alpha)));

@@ -83,14 +83,16 @@ int main(int argc, char** argv) {
       ++differ;
     } else {
       long long n = 0;
-      int most = 0, x0 = a->w, y0 = a->h, x1 = -1, y1 = -1;
+      int most = 0, mx = 0, my = 0, x0 = a->w, y0 = a->h, x1 = -1, y1 = -1;
       for (int y = 0; y < a->h; ++y)
         for (int x = 0; x < a->w; ++x) {
           const uint32_t p = at(a, x, y), q = at(b, x, y);
           if (p == q) continue;
           ++n;
-          for (int sh = 0; sh < 32; sh += 8)
-            most = std::max(most, std::abs(int((p >> sh) & 255) - int((q >> sh) & 255)));
+          for (int sh = 0; sh < 32; sh += 8) {
+            const int d = std::abs(int((p >> sh) & 255) - int((q >> sh) & 255));
+            if (d > most) most = d, mx = x, my = y;
+          }
           x0 = std::min(x0, x), y0 = std::min(y0, y), x1 = std::max(x1, x), y1 = std::max(y1, y);
         }
       if (n > 0 && !diffs.empty()) write_diff(a, b, diffs / rel);
@@ -98,9 +100,9 @@ int main(int argc, char** argv) {
         ++same;
       } else {
         ++differ;
-        std::printf("%s: %lld pixels (%.3f%%), at most %d, within %d,%d-%d,%d\n",
-                    rel.string().c_str(), n, 100.0 * double(n) / (double(a->w) * a->h), most, x0, y0,
-                    x1, y1);
+        std::printf("%s: %lld pixels (%.3f%%), at most %d (at %d,%d), within %d,%d-%d,%d\n",
+                    rel.string().c_str(), n, 100.0 * double(n) / (double(a->w) * a->h), most, mx, my,
+                    x0, y0, x1, y1);
       }
     }
     if (a) SDL_FreeSurface(a);
