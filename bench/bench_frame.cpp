@@ -8,7 +8,10 @@
 //   staff_drag    the staff window's builder list dragged up and down
 //   window_open   the frame that opens one of the menu windows (round robin);
 //                 "first_open_max_ratio" is the worst first opening of a
-//                 fresh start, when its pictures are new
+//                 fresh start, when its pictures are still to make, and
+//                 "first_open_ahead_max_ratio" the same once the pictures
+//                 were made ahead, as the window runtime has them made
+//                 after its first frame
 // and start_to_first_frame: a fresh start-up to its first presented frame.
 #include <benchmark/benchmark.h>
 
@@ -143,22 +146,37 @@ std::vector<std::function<void()>> openers() {
           [s] { s->f_object_nomer25x25_click(); }};
 }
 
+// Each window's first opening after a fresh start, the worst in empty frames.
+double worst_first_opening(Game_run& g) {
+  double worst = 0;
+  for (const auto& open : openers()) {
+    const double e = g.empty_frame();
+    open();
+    worst = std::max(worst, g.timed_frame() / e);
+    Game_main::_main_scene->first_click();
+    g.frames(30);  // the window's bars settle, the main screen shows again
+  }
+  return worst;
+}
+
 void BM_window_open(benchmark::State& state, int w, int h) {
+  double first_max = 0;
+  {
+    Game_run cold(w, h, "window_open");
+    settle(cold, 20);
+    first_max = worst_first_opening(cold);
+  }
   Game_run g(w, h, "window_open");
   settle(g, 20);
+  // What the pictures' thread leaves once it is through (without starting
+  // it: it would go on making the pictures of the benchmarks after this).
+  for (auto& [name, tex] : Assets::gameTextures_bitmap_data) tex->bitmap();
+  const double ahead_max = worst_first_opening(g);
   const auto open = openers();
   auto close = [&] {
     Game_main::_main_scene->first_click();
-    g.frames(30);  // the window's bars settle, the main screen shows again
+    g.frames(30);
   };
-  // A fresh start: each window's first opening.
-  double first_max = 0;
-  for (const auto& o : open) {
-    const double e = g.empty_frame();
-    o();
-    first_max = std::max(first_max, g.timed_frame() / e);
-    close();
-  }
   double empty_ns = 0, frame_ns = 0;
   std::size_t k = 0;
   for (auto _ : state) {
@@ -171,6 +189,7 @@ void BM_window_open(benchmark::State& state, int w, int h) {
   }
   report(state, empty_ns, frame_ns);
   state.counters["first_open_max_ratio"] = first_max;
+  state.counters["first_open_ahead_max_ratio"] = ahead_max;
 }
 
 void BM_start_to_first_frame(benchmark::State& state, int w, int h) {
@@ -198,9 +217,9 @@ BV_SIZES(BM_idle_main);
 BV_SIZES(BM_busy_main);
 BV_SIZES(BM_busy_window);
 BV_SIZES(BM_staff_drag);
-BV_SIZES(BM_window_open);
 BENCHMARK_CAPTURE(BM_start_to_first_frame, s1920x1080, 1920, 1080)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(5);
+BV_SIZES(BM_window_open);
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "platform/px.h"
 #include "platform/renderer.h"
 #include "platform/text.h"
+#include "platform/texture.h"
 
 namespace pf {
 
@@ -168,7 +169,15 @@ int App::run(const AppHandlers& h) {
       }
     }
 
-    if (run_frame(display_, h)) renderer_->present();
+    if (run_frame(display_, h)) {
+      renderer_->present();
+      // Once the first frame shows, the pictures no screen has shown yet are
+      // made on a thread of their own, so no window waits for its pictures.
+      if (!pictures_ahead_) {
+        pictures_ahead_ = true;
+        make_pictures_ahead();
+      }
+    }
 
     // Keep 60 frames a second whether or not a present waited for the display.
     deadline += ticks_per_frame;

@@ -6,6 +6,10 @@
 
 #include <algorithm>
 #include <atomic>
+#include <condition_variable>
+#include <deque>
+#include <mutex>
+#include <thread>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -18,11 +22,8 @@ namespace pf {
 namespace {
 
 void ensure_image_init() {
-  static bool done = false;
-  if (!done) {
-    done = true;
-    IMG_Init(IMG_INIT_PNG);
-  }
+  static std::once_flag once;
+  std::call_once(once, [] { IMG_Init(IMG_INIT_PNG); });
 }
 
 SDL_Surface* make_argb(int w, int h) {
@@ -327,18 +328,127 @@ Texture::Texture(Bitmap bmp, float scale_factor)
   pixel_h_ = bmp_.height();
 }
 
+// A picture still to make, shared by its texture and the thread that makes
+// pictures ahead.
+struct Texture::Pending {
+  std::mutex m;
+  std::condition_variable done;
+  enum class State { waiting, making, made } state = State::waiting;
+  Maker make;
+  Bitmap result;
+};
+
+namespace {
+
+// The thread that makes pictures ahead, and the pictures it has yet to make.
+struct Ahead {
+  std::mutex m;
+  std::condition_variable wake, idle;
+  std::deque<std::weak_ptr<Texture::Pending>> queue;
+  std::thread worker;
+  bool started = false, stop = false, busy = false;
+
+  ~Ahead() {
+    {
+      std::lock_guard lk(m);
+      stop = true;
+    }
+    wake.notify_all();
+    if (worker.joinable()) worker.join();
+  }
+
+  void add(const std::shared_ptr<Texture::Pending>& p) {
+    {
+      std::lock_guard lk(m);
+      // Unstarted, the list only grows: drop the pictures made or gone.
+      if (!started && queue.size() >= 4096)
+        std::erase_if(queue, [](const std::weak_ptr<Texture::Pending>& w) { return w.expired(); });
+      queue.push_back(p);
+    }
+    wake.notify_one();
+  }
+
+  void run() {
+    for (;;) {
+      std::shared_ptr<Texture::Pending> p;
+      {
+        std::unique_lock lk(m);
+        busy = false;
+        idle.notify_all();
+        wake.wait(lk, [&] { return stop || !queue.empty(); });
+        if (stop) return;
+        p = queue.front().lock();
+        queue.pop_front();
+        busy = true;
+      }
+      if (!p) continue;
+      Texture::Maker make;
+      {
+        std::lock_guard lk(p->m);
+        if (p->state != Texture::Pending::State::waiting) continue;
+        p->state = Texture::Pending::State::making;
+        make = std::move(p->make);
+      }
+      Bitmap b = make ? make() : Bitmap();
+      {
+        std::lock_guard lk(p->m);
+        p->result = std::move(b);
+        p->state = Texture::Pending::State::made;
+      }
+      p->done.notify_all();
+    }
+  }
+};
+
+Ahead& ahead() {
+  static Ahead a;
+  return a;
+}
+
+}  // namespace
+
+void make_pictures_ahead() {
+  // SDL_image starts here, not on the thread.
+  ensure_image_init();
+  Ahead& a = ahead();
+  std::lock_guard lk(a.m);
+  if (a.started) return;
+  a.started = true;
+  a.worker = std::thread([&a] { a.run(); });
+}
+
+void wait_for_pictures_ahead() {
+  Ahead& a = ahead();
+  std::unique_lock lk(a.m);
+  if (!a.started) return;
+  a.idle.wait(lk, [&] { return a.queue.empty() && !a.busy; });
+}
+
 Texture::Texture(int pixel_w, int pixel_h, Maker make, float scale_factor)
-    : make_(std::move(make)),
+    : pending_(std::make_shared<Pending>()),
       pixel_w_(std::max(pixel_w, 0)),
       pixel_h_(std::max(pixel_h, 0)),
       scale_(sane_scale(scale_factor)),
-      id_(next_texture_id++) {}
+      id_(next_texture_id++) {
+  pending_->make = std::move(make);
+  ahead().add(pending_);
+}
 
 const Bitmap& Texture::bitmap() const {
-  if (make_) {
-    Maker make = std::move(make_);
-    make_ = nullptr;
-    bmp_ = make();
+  if (pending_) {
+    std::unique_lock lk(pending_->m);
+    if (pending_->state == Pending::State::waiting) {
+      // Not begun yet: made here and now.
+      Maker make = std::move(pending_->make);
+      pending_->state = Pending::State::made;
+      lk.unlock();
+      if (make) bmp_ = make();
+    } else {
+      pending_->done.wait(lk, [&] { return pending_->state == Pending::State::made; });
+      bmp_ = std::move(pending_->result);
+      lk.unlock();
+    }
+    pending_.reset();
   }
   return bmp_;
 }

@@ -78,7 +78,9 @@ class Texture {
   explicit Texture(Bitmap bmp, float scale_factor = 1.0f);
   // A texture of a known pixel size whose bitmap is made when it is first
   // needed (drawn, or asked for), so that pictures no screen shows cost
-  // nothing. A bitmap of another size is stretched to the stated one.
+  // nothing, or ahead of that by make_pictures_ahead. The maker may run on
+  // another thread: it must read nothing that changes. A bitmap of another
+  // size is stretched to the stated one.
   Texture(int pixel_w, int pixel_h, Maker make, float scale_factor = 1.0f);
   ~Texture();
   Texture(const Texture&) = delete;
@@ -92,7 +94,8 @@ class Texture {
   float scale_factor() const { return scale_; }
   // The pixels (made now if they were not yet).
   const Bitmap& bitmap() const;
-  bool made() const { return !make_; }
+  bool made() const { return !pending_; }
+  struct Pending;
   // Measured once, from the pixels.
   const Coverage& coverage() const;
   uint64_t id() const { return id_; }
@@ -103,7 +106,7 @@ class Texture {
 
  private:
   mutable Bitmap bmp_;
-  mutable Maker make_;  // set until the bitmap is made
+  mutable std::shared_ptr<Pending> pending_;  // set until the bitmap is taken
   mutable Coverage coverage_;
   mutable bool measured_ = false;
   int pixel_w_ = 0, pixel_h_ = 0;
@@ -112,5 +115,14 @@ class Texture {
   uint64_t gpu_owner_ = 0;  // generation of the renderer that holds gpu_
   SDL_Texture* gpu_ = nullptr;
 };
+
+// Starts making, one after another on a thread of their own, the pictures of
+// the textures that have a maker and were not needed yet (and of those made
+// later), so that a window's first frame finds its pictures made. A picture
+// needed meanwhile is made there and then, or taken from the thread when it
+// is making it. Call once the first frame is shown.
+void make_pictures_ahead();
+// Until the thread has made every picture it knows of (benchmarks, tests).
+void wait_for_pictures_ahead();
 
 }  // namespace pf

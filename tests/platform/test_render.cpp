@@ -2,9 +2,13 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include "platform/display.h"
 #include "platform/renderer.h"
@@ -454,4 +458,45 @@ TEST(Bitmap, SolidTransparentAndScaledDrawing) {
   small.draw_scaled(src, 10, 10, 4, 4);
   small.draw_scaled(Bitmap(), 0, 0, 3, 3);
   EXPECT_NE(small.pixel(2, 2), 0u);
+}
+
+TEST(Pictures, MadeOnceAheadOrWhenFirstNeeded) {
+  std::atomic<int> made{0};
+  auto maker = [&made](uint32_t argb) {
+    return [&made, argb] {
+      ++made;
+      return Bitmap::solid(3, 2, argb);
+    };
+  };
+  // Nothing is made until it is needed.
+  auto now = std::make_shared<Texture>(3, 2, maker(0xFF0000FFu));
+  EXPECT_FALSE(now->made());
+  EXPECT_EQ(now->pixel_width(), 3);
+  EXPECT_EQ(made, 0);
+  EXPECT_EQ(now->bitmap().pixel(2, 1), 0xFF0000FFu);
+  EXPECT_TRUE(now->made());
+  EXPECT_EQ(made, 1);
+
+  // Ahead: every picture not made yet, once; a texture gone is not made.
+  std::vector<std::shared_ptr<Texture>> later;
+  for (uint32_t i = 0; i < 40; ++i) later.push_back(std::make_shared<Texture>(3, 2, maker(0xFF000000u | i)));
+  auto gone = std::make_shared<Texture>(3, 2, maker(0xFFFFFFFFu));
+  gone.reset();
+  make_pictures_ahead();
+  wait_for_pictures_ahead();
+  EXPECT_EQ(made, 41);
+  for (uint32_t i = 0; i < 40; ++i) EXPECT_EQ(later[i]->bitmap().pixel(0, 0), 0xFF000000u | i);
+  EXPECT_EQ(made, 41);
+
+  // Needed while the thread is making it: waited for, not made again.
+  std::atomic<bool> begun{false};
+  auto slow = std::make_shared<Texture>(3, 2, [&] {
+    begun = true;
+    std::this_thread::sleep_for(std::chrono::milliseconds(30));
+    ++made;
+    return Bitmap::solid(3, 2, 0xFF00FF00u);
+  });
+  while (!begun) std::this_thread::yield();
+  EXPECT_EQ(slow->bitmap().pixel(1, 1), 0xFF00FF00u);
+  EXPECT_EQ(made, 42);
 }

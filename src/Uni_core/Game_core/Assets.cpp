@@ -47,11 +47,12 @@ std::shared_ptr<pf::Texture> Assets::artwork(const std::string& name) {
   const int w = conv::to_int(sw * f);
   const int h = conv::to_int(sh * f);
   const int tw = w < 1 ? 1 : w, th = h < 1 ? 1 : h;
-  // Decoded and resampled when first drawn (or asked for); the decoded
+  // Decoded and resampled when first drawn (or asked for, or ahead on the
+  // pictures' own thread, so the maker holds its file's name); the decoded
   // source goes as soon as the picture is made. Cached under the picture's
   // own name.
-  auto tex = std::make_shared<pf::Texture>(tw, th, [source, w, h, tw, th] {
-    pf::Bitmap src = only_png_files::get_png_class(source);
+  auto tex = std::make_shared<pf::Texture>(tw, th, [path = only_png_files::path_of(source), w, h, tw, th] {
+    pf::Bitmap src = pf::Bitmap::decode_png(path);
     if (src.empty()) return pf::Bitmap();
     if (w < 1 || h < 1) return pf::Bitmap::transparent(tw, th);
     return src.resized(w, h);

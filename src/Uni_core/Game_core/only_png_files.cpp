@@ -20,16 +20,20 @@ void only_png_files::set_dir(const std::string& assets_dir) {
 
 bool only_png_files::has(const std::string& name) { return names_.count(name) > 0; }
 
+std::string only_png_files::path_of(const std::string& name) {
+  return has(name) ? (fs::path(pictures_) / (name + ".png")).string() : std::string();
+}
+
 pf::Bitmap only_png_files::get_png_class(const std::string& name) {
   if (!has(name)) return {};
-  return pf::Bitmap::decode_png((fs::path(pictures_) / (name + ".png")).string());
+  return pf::Bitmap::decode_png(path_of(name));
 }
 
 bool only_png_files::size_of(const std::string& name, int& w, int& h) {
   if (!has(name)) return false;
   // The signature, then the IHDR chunk: length, type, width, height.
   unsigned char b[24];
-  std::ifstream f(fs::path(pictures_) / (name + ".png"), std::ios::binary);
+  std::ifstream f(path_of(name), std::ios::binary);
   if (!f.read(reinterpret_cast<char*>(b), sizeof b)) return false;
   static const unsigned char sig[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
   for (int i = 0; i < 8; ++i)
