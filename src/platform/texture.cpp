@@ -424,14 +424,14 @@ void wait_for_pictures_ahead() {
   a.idle.wait(lk, [&] { return a.queue.empty() && !a.busy; });
 }
 
-Texture::Texture(int pixel_w, int pixel_h, Maker make, float scale_factor)
+Texture::Texture(int pixel_w, int pixel_h, Maker make, float scale_factor, bool ahead_of_need)
     : pending_(std::make_shared<Pending>()),
       pixel_w_(std::max(pixel_w, 0)),
       pixel_h_(std::max(pixel_h, 0)),
       scale_(sane_scale(scale_factor)),
       id_(next_texture_id++) {
   pending_->make = std::move(make);
-  ahead().add(pending_);
+  if (ahead_of_need) ahead().add(pending_);
 }
 
 const Bitmap& Texture::bitmap() const {

@@ -78,10 +78,10 @@ class Texture {
   explicit Texture(Bitmap bmp, float scale_factor = 1.0f);
   // A texture of a known pixel size whose bitmap is made when it is first
   // needed (drawn, or asked for), so that pictures no screen shows cost
-  // nothing, or ahead of that by make_pictures_ahead. The maker may run on
-  // another thread: it must read nothing that changes. A bitmap of another
-  // size is stretched to the stated one.
-  Texture(int pixel_w, int pixel_h, Maker make, float scale_factor = 1.0f);
+  // nothing; with `ahead`, or ahead of that by make_pictures_ahead. That
+  // maker may run on another thread: it must read nothing that changes. A
+  // bitmap of another size is stretched to the stated one.
+  Texture(int pixel_w, int pixel_h, Maker make, float scale_factor = 1.0f, bool ahead = true);
   ~Texture();
   Texture(const Texture&) = delete;
   Texture& operator=(const Texture&) = delete;

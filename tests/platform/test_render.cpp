@@ -500,3 +500,52 @@ TEST(Pictures, MadeOnceAheadOrWhenFirstNeeded) {
   EXPECT_EQ(slow->bitmap().pixel(1, 1), 0xFF00FF00u);
   EXPECT_EQ(made, 42);
 }
+
+TEST(Render, AWindowWithoutAGpuIsShownTheKeptFrame) {
+  // The test runs on SDL's dummy video driver: a window with no GPU.
+  ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
+  SDL_Window* win = SDL_CreateWindow("t", 0, 0, 64, 48, SDL_WINDOW_RESIZABLE);
+  ASSERT_NE(win, nullptr) << SDL_GetError();
+  {
+    auto r = Renderer::for_window(win, false);
+    ASSERT_NE(r, nullptr);
+    EXPECT_TRUE(r->software());
+    Stage st;
+    add_box(st, 0, 0, 64, 48, {0, 0, 255, 255});
+    Box* b = add_box(st, 5, 5, 10, 10, {255, 255, 0, 200});
+    // What the window shows, colour for colour, is what was drawn.
+    auto shown_as_drawn = [&](const char* when) {
+      SCOPED_TRACE(when);
+      const Bitmap kept = r->read_pixels();
+      SDL_Surface* ws = SDL_GetWindowSurface(win);
+      ASSERT_NE(ws, nullptr);
+      ASSERT_EQ(kept.width(), ws->w);
+      ASSERT_EQ(kept.height(), ws->h);
+      int bad = 0;
+      for (int y = 0; y < ws->h; ++y)
+        for (int x = 0; x < ws->w; ++x) {
+          Uint8 cr, cg, cb;
+          SDL_GetRGB(static_cast<Uint32*>(ws->pixels)[y * (ws->pitch / 4) + x], ws->format, &cr, &cg, &cb);
+          const uint32_t k = kept.pixel(x, y);
+          bad += cr != red(k) || cg != green(k) || cb != blue(k);
+        }
+      EXPECT_EQ(bad, 0);
+    };
+    ASSERT_TRUE(r->draw_stage(st));
+    r->present();
+    shown_as_drawn("first frame");
+    b->x = 40;
+    ASSERT_TRUE(r->draw_stage(st));
+    EXPECT_LT(r->last_drawn_pixels(), 64 * 48 / 2);
+    r->present();
+    shown_as_drawn("moved");
+    SDL_SetWindowSize(win, 80, 60);
+    EXPECT_EQ(r->output_width(), 80);
+    ASSERT_TRUE(r->draw_stage(st));
+    EXPECT_EQ(r->last_drawn_pixels(), 80 * 60);
+    r->present();
+    shown_as_drawn("resized");
+  }
+  SDL_DestroyWindow(win);
+  SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
