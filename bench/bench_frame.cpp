@@ -61,8 +61,10 @@ void measure(benchmark::State& state, Game_run& g, const Step& step) {
     frame_ns += bench_run::ns_since(t);
     if (getenv("BV_DUMP") && f > 100 && f < 112) {
       auto& r = g.renderer();
-      fprintf(stderr, "frame %lld: %lld px, ops drawn %zu hidden %zu:", f, r.last_drawn_pixels(), r.last_ops_drawn(), r.last_ops_hidden());
-      for (auto& q : r.last_regions()) fprintf(stderr, " [%d,%d %dx%d]", q.x0, q.y0, q.x1-q.x0, q.y1-q.y0);
+      fprintf(stderr, "frame %lld: %lld px, ops drawn %zu hidden %zu:", f, r.last_drawn_pixels(),
+              r.last_ops_drawn(), r.last_ops_hidden());
+      for (auto& q : r.last_regions())
+        fprintf(stderr, " [%d,%d %dx%d]", q.x0, q.y0, q.x1 - q.x0, q.y1 - q.y0);
       fprintf(stderr, "\n");
     }
   }

@@ -20,7 +20,7 @@ void FrameDiff::diff(const std::vector<DrawOp>& before, const std::vector<DrawOp
                      std::vector<IRect>& out) {
   matched_.assign(before.size(), 0);
   bool indexed = false;
-  std::size_t next = 0;  // where the next operation most likely stood before
+  std::size_t next = 0;     // where the next operation most likely stood before
   std::size_t highest = 0;  // one past the highest old place matched so far
   for (const DrawOp& op : now) {
     std::size_t at = before.size();

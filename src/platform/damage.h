@@ -45,19 +45,19 @@ struct DrawOp {
   IRect clip;                          // the clip in force (the screen without one)
 
   // Derived from the above.
-  IRect bounds;        // every pixel it may touch, within its clip and the screen
-  IRect opaque;        // pixels it certainly covers with opaque colour
-  bool stretched = false;  // a picture drawn at another pixel size than its own
-  bool solid = false;      // every pixel it touches is opaque (blending changes nothing)
-  void* texture = nullptr; // what to draw it with this frame
-  IRect source;            // when not empty: only this part of the texture, copied
-                           // pixel for pixel to (x, y) + its corner (the rest is clear)
-  IRect source_opaque;     // the part of `source` that is opaque (copied, not blended)
+  IRect bounds;             // every pixel it may touch, within its clip and the screen
+  IRect opaque;             // pixels it certainly covers with opaque colour
+  bool stretched = false;   // a picture drawn at another pixel size than its own
+  bool solid = false;       // every pixel it touches is opaque (blending changes nothing)
+  void* texture = nullptr;  // what to draw it with this frame
+  IRect source;             // when not empty: only this part of the texture, copied
+                            // pixel for pixel to (x, y) + its corner (the rest is clear)
+  IRect source_opaque;      // the part of `source` that is opaque (copied, not blended)
 
   bool same_look(const DrawOp& o) const {
-    return owner == o.owner && seq == o.seq && kind == o.kind && r == o.r && g == o.g &&
-           b == o.b && a == o.a && content == o.content && x == o.x && y == o.y && w == o.w &&
-           h == o.h && clip == o.clip;
+    return owner == o.owner && seq == o.seq && kind == o.kind && r == o.r && g == o.g && b == o.b &&
+           a == o.a && content == o.content && x == o.x && y == o.y && w == o.w && h == o.h &&
+           clip == o.clip;
   }
 };
 

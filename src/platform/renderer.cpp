@@ -30,12 +30,14 @@ constexpr std::size_t stretch_cache_max_bytes = std::size_t(24) << 20;
 
 // The bounding box of the pixels that are not fully transparent.
 IRect ink_of(SDL_Surface* s) {
-  if (!s || s->format->BytesPerPixel != 4 || !s->format->Amask) return {0, 0, s ? s->w : 0, s ? s->h : 0};
+  if (!s || s->format->BytesPerPixel != 4 || !s->format->Amask)
+    return {0, 0, s ? s->w : 0, s ? s->h : 0};
   if (SDL_MUSTLOCK(s)) SDL_LockSurface(s);
   IRect ink{s->w, s->h, 0, 0};
   const Uint32 am = s->format->Amask;
   for (int y = 0; y < s->h; ++y) {
-    const auto* p = reinterpret_cast<const Uint32*>(static_cast<const uint8_t*>(s->pixels) + std::ptrdiff_t(y) * s->pitch);
+    const auto* p = reinterpret_cast<const Uint32*>(static_cast<const uint8_t*>(s->pixels) +
+                                                    std::ptrdiff_t(y) * s->pitch);
     int first = 0;
     while (first < s->w && !(p[first] & am)) ++first;
     if (first == s->w) continue;
@@ -378,7 +380,8 @@ void Renderer::present() {
         if (present_all_ || ws->w != target_->w || ws->h != target_->h) {
           rects.push_back({0, 0, ws->w, ws->h});
         } else {
-          for (const IRect& r : unpresented_) rects.push_back({r.x0, r.y0, r.x1 - r.x0, r.y1 - r.y0});
+          for (const IRect& r : unpresented_)
+            rects.push_back({r.x0, r.y0, r.x1 - r.x0, r.y1 - r.y0});
         }
         for (SDL_Rect& r : rects) {
           SDL_Rect d = r;
@@ -455,8 +458,9 @@ void Renderer::add_op(DrawOp& op, int tex_w, int tex_h, const Coverage* cover) {
   // A stretched picture drawn as SDL draws it is redrawn whole: its bounds
   // are its whole destination, which no region may cut.
   if (cover && !op.stretched) {
-    box = box & IRect{px_floor(op.x + cover->ink.x0 * sx) - m, px_floor(op.y + cover->ink.y0 * sy) - m,
-                      px_ceil(op.x + cover->ink.x1 * sx) + m, px_ceil(op.y + cover->ink.y1 * sy) + m};
+    box = box &
+          IRect{px_floor(op.x + cover->ink.x0 * sx) - m, px_floor(op.y + cover->ink.y0 * sy) - m,
+                px_ceil(op.x + cover->ink.x1 * sx) + m, px_ceil(op.y + cover->ink.y1 * sy) + m};
   }
   op.bounds = box & op.clip;
   if (op.bounds.empty()) return;
@@ -600,8 +604,8 @@ const Renderer::TextEntry& Renderer::text_texture(const TextField& f, int px_siz
     TTF_SetFontWrappedAlign(font, align);
     // White glyphs; the field's colour is applied when drawing, so one
     // texture serves every colour.
-    SDL_Surface* s = TTF_RenderUTF8_Blended_Wrapped(font, shown.c_str(), SDL_Color{255, 255, 255, 255},
-                                                    Uint32(std::max(wrap_w, 0)));
+    SDL_Surface* s = TTF_RenderUTF8_Blended_Wrapped(
+        font, shown.c_str(), SDL_Color{255, 255, 255, 255}, Uint32(std::max(wrap_w, 0)));
     ++text_renders_;
     if (s) {
       e.ink = ink_of(s);

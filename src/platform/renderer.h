@@ -174,7 +174,8 @@ class Renderer {
     }
   };
   std::list<StretchEntry> stretch_lru_;  // most recently used first
-  std::unordered_map<std::tuple<uint64_t, int, int>, std::list<StretchEntry>::iterator, StretchKeyHash>
+  std::unordered_map<std::tuple<uint64_t, int, int>, std::list<StretchEntry>::iterator,
+                     StretchKeyHash>
       stretch_index_;
   std::size_t stretch_bytes_ = 0;
   uint64_t frame_serial_ = 0;

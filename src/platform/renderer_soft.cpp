@@ -28,13 +28,16 @@ void blend_row(uint32_t* p, int n, unsigned cr, unsigned cg, unsigned cb, unsign
   // x / 255 == (x + 1 + (x >> 8)) >> 8 for every x up to 255 * 255.
   const __m128i add = _mm_setr_epi16(short(pb), short(pg), short(pr), short(a), short(pb),
                                      short(pg), short(pr), short(a));
-  const __m128i k = _mm_set1_epi16(short(inva)), one = _mm_set1_epi16(1), zero = _mm_setzero_si128();
+  const __m128i k = _mm_set1_epi16(short(inva)), one = _mm_set1_epi16(1),
+                zero = _mm_setzero_si128();
   for (; i + 4 <= n; i += 4) {
     const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i));
     __m128i lo = _mm_mullo_epi16(_mm_unpacklo_epi8(v, zero), k);
     __m128i hi = _mm_mullo_epi16(_mm_unpackhi_epi8(v, zero), k);
-    lo = _mm_add_epi16(_mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(lo, one), _mm_srli_epi16(lo, 8)), 8), add);
-    hi = _mm_add_epi16(_mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(hi, one), _mm_srli_epi16(hi, 8)), 8), add);
+    lo = _mm_add_epi16(
+        _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(lo, one), _mm_srli_epi16(lo, 8)), 8), add);
+    hi = _mm_add_epi16(
+        _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(hi, one), _mm_srli_epi16(hi, 8)), 8), add);
     _mm_storeu_si128(reinterpret_cast<__m128i*>(p + i), _mm_packus_epi16(lo, hi));
   }
 #endif

@@ -41,7 +41,8 @@ Bitmap adopt(SDL_Surface* s) {
 }
 
 inline uint32_t* row(SDL_Surface* s, int y) {
-  return reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(s->pixels) + std::ptrdiff_t(y) * s->pitch);
+  return reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(s->pixels) +
+                                     std::ptrdiff_t(y) * s->pitch);
 }
 
 struct Premul {
@@ -179,8 +180,8 @@ Bitmap Bitmap::resized(int w, int h) const {
         // enlarged one.
         int n = 0;
         pixman_fixed_t* params = pixman_filter_create_separable_convolution(
-            &n, pixman_double_to_fixed(std::max(fx, 1.0)), pixman_double_to_fixed(std::max(fy, 1.0)),
-            PIXMAN_KERNEL_LINEAR, PIXMAN_KERNEL_LINEAR,
+            &n, pixman_double_to_fixed(std::max(fx, 1.0)),
+            pixman_double_to_fixed(std::max(fy, 1.0)), PIXMAN_KERNEL_LINEAR, PIXMAN_KERNEL_LINEAR,
             fx > bilinear_up_to ? PIXMAN_KERNEL_BOX : PIXMAN_KERNEL_IMPULSE,
             fy > bilinear_up_to ? PIXMAN_KERNEL_BOX : PIXMAN_KERNEL_IMPULSE, 4, 4);
         if (params) {

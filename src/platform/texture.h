@@ -37,8 +37,8 @@ class Bitmap {
   static Bitmap decode_png_memory(const void* data, std::size_t size);
 
   // This picture resampled to w x h (pixman: bilinear when enlarging or
-  // shrinking a little, area-averaged when shrinking more, edges clamped). The same size is a copy in
-  // which fully transparent pixels become transparent black.
+  // shrinking a little, area-averaged when shrinking more, edges clamped). The same size is a copy
+  // in which fully transparent pixels become transparent black.
   Bitmap resized(int w, int h) const;
   // Draws src over this bitmap, resized to (dw, dh) at (dx, dy), with
   // ordinary alpha blending.

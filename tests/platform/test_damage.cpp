@@ -37,8 +37,10 @@ std::shared_ptr<Texture> picture(int w, int h, uint32_t tint, int corner = 0, in
     for (int x = 0; x < w; ++x) {
       uint32_t a = 255;
       const bool in_corner = (x < corner || x >= w - corner) && (y < corner || y >= h - corner);
-      if (in_corner || x < margin || y < margin || x >= w - margin || y >= h - margin) a = 0;
-      else if (corner > 0 && (x == 0 || y == 0 || x == w - 1 || y == h - 1)) a = 128;
+      if (in_corner || x < margin || y < margin || x >= w - margin || y >= h - margin)
+        a = 0;
+      else if (corner > 0 && (x == 0 || y == 0 || x == w - 1 || y == h - 1))
+        a = 128;
       const uint32_t r = (x * 255 / std::max(1, w - 1)) ^ (tint >> 16 & 255);
       const uint32_t g = (y * 255 / std::max(1, h - 1)) ^ (tint >> 8 & 255);
       const uint32_t bl = ((x + y) * 7) & 255;
@@ -115,8 +117,9 @@ struct Scene {
     }
     // Drawn at another size than its pixels.
     stretched = place(window->add<Image>(icon), 60, 4, 23.4f, 19.6f);
-    for (DisplayObject* o : std::initializer_list<DisplayObject*>{
-             backdrop, label, label_text, shade, window, panel, framed, title, list, rows, stretched})
+    for (DisplayObject* o :
+         std::initializer_list<DisplayObject*>{backdrop, label, label_text, shade, window, panel,
+                                               framed, title, list, rows, stretched})
       all.push_back(o);
     for (auto* o : row_icons) all.push_back(o);
     for (auto* o : row_texts) all.push_back(o);
@@ -148,8 +151,8 @@ class Damage_test : public ::testing::Test {
     for (int y = 0; y < H; ++y)
       for (int x = 0; x < W; ++x)
         if (a.pixel(x, y) != b.pixel(x, y) && bad++ == 0) fx = x, fy = y;
-    EXPECT_EQ(bad, 0) << what << ": first at " << fx << "," << fy << " kept "
-                      << std::hex << a.pixel(fx, fy) << " full " << b.pixel(fx, fy);
+    EXPECT_EQ(bad, 0) << what << ": first at " << fx << "," << fy << " kept " << std::hex
+                      << a.pixel(fx, fy) << " full " << b.pixel(fx, fy);
     return drawn;
   }
 };
@@ -165,7 +168,10 @@ TEST_F(Damage_test, EveryKindOfChangeEndsAsAFullRedraw) {
       {"label gone", [](Scene& s) { s.label->alpha = 0, s.label_text->alpha = 0; }},
       {"label back at its start", [](Scene& s) { s.label->alpha = 1, s.label->y = 90; }},
       {"text changes", [](Scene& s) { s.label_text->alpha = 1, s.label_text->text = "+1234"; }},
-      {"text colour", [](Scene& s) { s.title->color = {200, 0, 0, 255}; }},
+      {"text colour",
+       [](Scene& s) {
+         s.title->color = {200, 0, 0, 255};
+       }},
       {"box border thicker", [](Scene& s) { s.framed->border_width = 4; }},
       {"box moves under the list", [](Scene& s) { s.framed->y = 30; }},
       {"stretched picture resized", [](Scene& s) { s.stretched->width = 27.1f; }},
@@ -185,7 +191,8 @@ TEST_F(Damage_test, EveryKindOfChangeEndsAsAFullRedraw) {
       {"window moves", [](Scene& s) { s.window->x = 41.3f, s.window->y = 8; }},
       {"window back", [](Scene& s) { s.window->alpha = 1, s.window->x = 30; }},
       {"dimming lighter", [](Scene& s) { s.shade->fill.a = 60; }},
-      {"new box on top", [](Scene& s) {
+      {"new box on top",
+       [](Scene& s) {
          Box* b = place(s.stage.add<Box>(), 70, 50, 30, 30);
          b->fill = {255, 255, 255, 180};
          s.all.push_back(b);
@@ -193,7 +200,8 @@ TEST_F(Damage_test, EveryKindOfChangeEndsAsAFullRedraw) {
       {"window hidden", [](Scene& s) { s.window->visible = false; }},
       {"window shown again", [](Scene& s) { s.window->visible = true; }},
       {"panel swapped for an opaque picture", [](Scene& s) { s.panel->set_texture(s.sky); }},
-      {"panel stretched over the window", [](Scene& s) { s.panel->width = 95, s.panel->height = 77; }},
+      {"panel stretched over the window",
+       [](Scene& s) { s.panel->width = 95, s.panel->height = 77; }},
       {"backdrop stretched", [](Scene& s) { s.backdrop->width = W + 3.5f; }},
       {"off the screen", [](Scene& s) { s.window->x = W - 20.5f, s.window->y = -30; }},
   };
@@ -221,18 +229,30 @@ TEST_F(Damage_test, TweenStepsDrawOnlyAroundWhatMoves) {
 TEST_F(Damage_test, RandomChangesEndAsAFullRedraw) {
   std::mt19937 rng(7);
   auto uni = [&](float a, float b) { return std::uniform_real_distribution<float>(a, b)(rng); };
-  auto pick = [&](std::size_t n) { return std::uniform_int_distribution<std::size_t>(0, n - 1)(rng); };
+  auto pick = [&](std::size_t n) {
+    return std::uniform_int_distribution<std::size_t>(0, n - 1)(rng);
+  };
   for (int frame = 0; frame < 300; ++frame) {
     const int changes = int(pick(4));
     for (int c = 0; c < changes; ++c) {
       DisplayObject* o = s.all[pick(s.all.size())];
       if (o == s.backdrop && pick(4) != 0) continue;  // mostly keep the backdrop
       switch (pick(8)) {
-        case 0: o->x += uni(-6, 6); break;
-        case 1: o->y += uni(-6, 6); break;
-        case 2: o->width = std::max(0.f, o->width + uni(-5, 5)); break;
-        case 3: o->alpha = pick(3) == 0 ? 0.f : uni(0.2f, 1); break;
-        case 4: o->visible = !o->visible; break;
+        case 0:
+          o->x += uni(-6, 6);
+          break;
+        case 1:
+          o->y += uni(-6, 6);
+          break;
+        case 2:
+          o->width = std::max(0.f, o->width + uni(-5, 5));
+          break;
+        case 3:
+          o->alpha = pick(3) == 0 ? 0.f : uni(0.2f, 1);
+          break;
+        case 4:
+          o->visible = !o->visible;
+          break;
         case 5:
           if (auto* t = dynamic_cast<TextField*>(o)) t->text = std::to_string(pick(100000));
           if (auto* i = dynamic_cast<Image*>(o)) i->set_texture(pick(2) ? s.icon : s.other_icon);
@@ -240,7 +260,9 @@ TEST_F(Damage_test, RandomChangesEndAsAFullRedraw) {
         case 6:
           if (s.list->clip) s.list->clip->w = uni(10, 90);
           break;
-        case 7: s.rows->y = uni(-60, 10); break;
+        case 7:
+          s.rows->y = uni(-60, 10);
+          break;
       }
     }
     if (frame % 50 == 49) {
@@ -261,7 +283,8 @@ TEST(Frame_diff, StackingChangesDamageTheOverlap) {
     return o;
   };
   int a = 0, b = 0, c = 0;
-  const DrawOp oa = op(&a, {0, 0, 10, 10}), ob = op(&b, {5, 5, 20, 20}), oc = op(&c, {30, 0, 40, 10});
+  const DrawOp oa = op(&a, {0, 0, 10, 10}), ob = op(&b, {5, 5, 20, 20}),
+               oc = op(&c, {30, 0, 40, 10});
   FrameDiff diff;
   std::vector<IRect> out;
   diff.diff({oa, ob, oc}, {oa, ob, oc}, out);

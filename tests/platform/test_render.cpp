@@ -43,6 +43,24 @@ struct Canvas {
   }
 };
 
+// What a raw SDL renderer drew, and how many pixels two pictures differ in.
+Bitmap pixels_of(SDL_Renderer* r, int w, int h) {
+  Bitmap out = Bitmap::solid(w, h, 0xFF000000u);
+  EXPECT_EQ(SDL_RenderReadPixels(r, nullptr, SDL_PIXELFORMAT_ARGB8888, out.surface()->pixels,
+                                 out.surface()->pitch),
+            0);
+  return out;
+}
+int differing(const Bitmap& a, const Bitmap& b) {
+  int n = 0;
+  for (int y = 0; y < a.height(); ++y)
+    for (int x = 0; x < a.width(); ++x) n += a.pixel(x, y) != b.pixel(x, y);
+  return n;
+}
+void put(Bitmap& b, int x, int y, uint32_t argb) {
+  static_cast<uint32_t*>(b.surface()->pixels)[y * (b.surface()->pitch / 4) + x] = argb;
+}
+
 // Count of pixels in a rectangle that differ from the background.
 int inked(const Bitmap& b, int x0, int y0, int x1, int y1) {
   int n = 0;
@@ -209,9 +227,9 @@ TEST(Render, StretchedPicturesLookAsSDLDrawsThem) {
   Bitmap bmp = Bitmap::transparent(20, 14);
   for (int y = 0; y < 14; ++y)
     for (int x = 0; x < 20; ++x)
-      static_cast<uint32_t*>(bmp.surface()->pixels)[y * (bmp.surface()->pitch / 4) + x] =
+      put(bmp, x, y,
           uint32_t(x == 0 || y == 13 ? 90 : 255) << 24 | uint32_t(x * 12) << 16 |
-          uint32_t(y * 18) << 8 | 200;
+              uint32_t(y * 18) << 8 | 200);
   const struct Case {
     const char* what;
     Rect dst;
@@ -235,13 +253,8 @@ TEST(Render, StretchedPicturesLookAsSDLDrawsThem) {
   // The same picture wholly opaque, which is copied rather than blended.
   Bitmap solid = bmp.clone();
   for (int y = 0; y < 14; ++y)
-    for (int x = 0; x < 20; ++x)
-      static_cast<uint32_t*>(solid.surface()->pixels)[y * (solid.surface()->pitch / 4) + x] |= 0xFF000000u;
-  for (int run = 0; run < 2; ++run)
-  for (const Case& k : all) {
-    SCOPED_TRACE(k.what + std::string(run ? " opaque " : " ") + std::to_string(k.clip.x) + "," +
-                 std::to_string(k.clip.y));
-    const Bitmap& pic = run ? solid : bmp;
+    for (int x = 0; x < 20; ++x) put(solid, x, y, solid.pixel(x, y) | 0xFF000000u);
+  const auto check = [](const Bitmap& pic, const Case& k) {
     auto tex = std::make_shared<Texture>(pic.clone());
     Canvas c;
     Container* holder = c.stage.add<Container>();
@@ -265,14 +278,14 @@ TEST(Render, StretchedPicturesLookAsSDLDrawsThem) {
     }
     const SDL_FRect fr{k.dst.x, k.dst.y, k.dst.w, k.dst.h};
     SDL_RenderCopyF(r, t, nullptr, &fr);
-    Bitmap theirs = Bitmap::solid(64, 48, 0xFF000000u);
-    ASSERT_EQ(SDL_RenderReadPixels(r, nullptr, SDL_PIXELFORMAT_ARGB8888, theirs.surface()->pixels,
-                                   theirs.surface()->pitch),
-              0);
-    int bad = 0;
-    for (int y = 0; y < 48; ++y)
-      for (int x = 0; x < 64; ++x) bad += ours.pixel(x, y) != theirs.pixel(x, y);
-    EXPECT_EQ(bad, 0);
+    EXPECT_EQ(differing(ours, pixels_of(r, 64, 48)), 0);
+  };
+  for (const Case& k : all) {
+    SCOPED_TRACE(k.what + std::string(" ") + std::to_string(k.clip.x) + "," +
+                 std::to_string(k.clip.y));
+    check(bmp, k);
+    SCOPED_TRACE("opaque");
+    check(solid, k);
   }
 }
 
@@ -283,9 +296,9 @@ TEST(Render, TranslucentFillsAndPicturesBlendAsSDLDoes) {
   Bitmap bmp = Bitmap::transparent(64, 48);
   for (int y = 0; y < 48; ++y)
     for (int x = 0; x < 64; ++x)
-      static_cast<uint32_t*>(bmp.surface()->pixels)[y * (bmp.surface()->pitch / 4) + x] =
+      put(bmp, x, y,
           uint32_t(y < 24 ? 255 : (x * 4 + y) & 255) << 24 | uint32_t(x * 4) << 16 |
-          uint32_t(y * 5) << 8 | uint32_t((x * y) & 255);
+              uint32_t(y * 5) << 8 | uint32_t((x * y) & 255));
   auto tex = std::make_shared<Texture>(bmp.clone());
   const struct Fill {
     Rect r;
@@ -299,10 +312,7 @@ TEST(Render, TranslucentFillsAndPicturesBlendAsSDLDoes) {
   c.stage.add<Image>(tex);
   Container* cut = c.stage.add<Container>();
   cut->clip = Rect{5, 5, 50, 30};
-  for (const Fill& f : fills) {
-    Box* b = add_box(*cut, f.r.x, f.r.y, f.r.w, f.r.h, f.c);
-    (void)b;
-  }
+  for (const Fill& f : fills) add_box(*cut, f.r.x, f.r.y, f.r.w, f.r.h, f.c);
   Image* faded = c.stage.add<Image>(tex);
   faded->x = 7;
   faded->alpha = 0.4f;
@@ -327,14 +337,7 @@ TEST(Render, TranslucentFillsAndPicturesBlendAsSDLDoes) {
   SDL_SetTextureAlphaMod(t, 102);
   const SDL_Rect dst{7, 0, 64, 48};
   SDL_RenderCopy(r, t, nullptr, &dst);
-  Bitmap theirs = Bitmap::solid(64, 48, 0xFF000000u);
-  ASSERT_EQ(SDL_RenderReadPixels(r, nullptr, SDL_PIXELFORMAT_ARGB8888, theirs.surface()->pixels,
-                                 theirs.surface()->pitch),
-            0);
-  int bad = 0;
-  for (int y = 0; y < 48; ++y)
-    for (int x = 0; x < 64; ++x) bad += ours.pixel(x, y) != theirs.pixel(x, y);
-  EXPECT_EQ(bad, 0);
+  EXPECT_EQ(differing(ours, pixels_of(r, 64, 48)), 0);
 }
 
 TEST(Render, TextDrawsInItsColourAndAlignsInItsBox) {
@@ -479,7 +482,8 @@ TEST(Pictures, MadeOnceAheadOrWhenFirstNeeded) {
 
   // Ahead: every picture not made yet, once; a texture gone is not made.
   std::vector<std::shared_ptr<Texture>> later;
-  for (uint32_t i = 0; i < 40; ++i) later.push_back(std::make_shared<Texture>(3, 2, maker(0xFF000000u | i)));
+  for (uint32_t i = 0; i < 40; ++i)
+    later.push_back(std::make_shared<Texture>(3, 2, maker(0xFF000000u | i)));
   auto gone = std::make_shared<Texture>(3, 2, maker(0xFFFFFFFFu));
   gone.reset();
   make_pictures_ahead();
@@ -525,7 +529,8 @@ TEST(Render, AWindowWithoutAGpuIsShownTheKeptFrame) {
       for (int y = 0; y < ws->h; ++y)
         for (int x = 0; x < ws->w; ++x) {
           Uint8 cr, cg, cb;
-          SDL_GetRGB(static_cast<Uint32*>(ws->pixels)[y * (ws->pitch / 4) + x], ws->format, &cr, &cg, &cb);
+          SDL_GetRGB(static_cast<Uint32*>(ws->pixels)[y * (ws->pitch / 4) + x], ws->format, &cr,
+                     &cg, &cb);
           const uint32_t k = kept.pixel(x, y);
           bad += cr != red(k) || cg != green(k) || cb != blue(k);
         }

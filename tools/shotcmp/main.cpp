@@ -29,8 +29,8 @@ SDL_Surface* load(const fs::path& p) {
 }
 
 uint32_t at(const SDL_Surface* s, int x, int y) {
-  return static_cast<const uint32_t*>(
-      static_cast<const void*>(static_cast<const uint8_t*>(s->pixels) + std::ptrdiff_t(y) * s->pitch))[x];
+  return static_cast<const uint32_t*>(static_cast<const void*>(
+      static_cast<const uint8_t*>(s->pixels) + std::ptrdiff_t(y) * s->pitch))[x];
 }
 
 void write_diff(const SDL_Surface* a, const SDL_Surface* b, const fs::path& out) {
@@ -101,8 +101,8 @@ int main(int argc, char** argv) {
       } else {
         ++differ;
         std::printf("%s: %lld pixels (%.3f%%), at most %d (at %d,%d), within %d,%d-%d,%d\n",
-                    rel.string().c_str(), n, 100.0 * double(n) / (double(a->w) * a->h), most, mx, my,
-                    x0, y0, x1, y1);
+                    rel.string().c_str(), n, 100.0 * double(n) / (double(a->w) * a->h), most, mx,
+                    my, x0, y0, x1, y1);
       }
     }
     if (a) SDL_FreeSurface(a);

@@ -51,12 +51,13 @@ std::shared_ptr<pf::Texture> Assets::artwork(const std::string& name) {
   // pictures' own thread, so the maker holds its file's name); the decoded
   // source goes as soon as the picture is made. Cached under the picture's
   // own name.
-  auto tex = std::make_shared<pf::Texture>(tw, th, [path = only_png_files::path_of(source), w, h, tw, th] {
-    pf::Bitmap src = pf::Bitmap::decode_png(path);
-    if (src.empty()) return pf::Bitmap();
-    if (w < 1 || h < 1) return pf::Bitmap::transparent(tw, th);
-    return src.resized(w, h);
-  });
+  auto tex =
+      std::make_shared<pf::Texture>(tw, th, [path = only_png_files::path_of(source), w, h, tw, th] {
+        pf::Bitmap src = pf::Bitmap::decode_png(path);
+        if (src.empty()) return pf::Bitmap();
+        if (w < 1 || h < 1) return pf::Bitmap::transparent(tw, th);
+        return src.resized(w, h);
+      });
   gameTextures_bitmap_data[name] = tex;
   return tex;
 }
