@@ -538,11 +538,13 @@ void Renderer::draw_texture(const DisplayObject& owner, Texture& t, const Rect& 
     // SDL resamples a stretched picture cut by the clip from a cut source,
     // so those are drawn as SDL draws them (and never cut by a region).
     // Any other is resampled once and then copied: the same pixels.
-    SDL_Surface* st = nullptr;
-    if (clip.contains(whole) || !screen().contains(whole)) st = stretched_surface(t, s, iw, ih);
+    const StretchEntry* st = nullptr;
+    if (clip.contains(whole) || !screen().contains(whole)) st = stretched(t, s, iw, ih);
     if (st) {
-      op.texture = st;
+      op.texture = st->pic.surface();
       op.x = float(ix), op.y = float(iy), op.w = float(iw), op.h = float(ih);
+      op.source = st->cover.ink;
+      if (a == 255 && !st->cover.all_opaque) op.source_opaque = st->cover.opaque & st->cover.ink;
     } else {
       op.stretched = true;
     }
@@ -560,15 +562,13 @@ void Renderer::trim_stretch_cache() {
   while (stretch_bytes_ > stretch_cache_max_bytes && !stretch_lru_.empty() &&
          stretch_lru_.back().used != frame_serial_) {
     StretchEntry& old = stretch_lru_.back();
-    SDL_FreeSurface(old.surf);
-    stretch_bytes_ -= old.bytes;
+    stretch_bytes_ -= old.bytes();
     stretch_index_.erase(std::make_tuple(old.id, old.w, old.h));
     stretch_lru_.pop_back();
   }
 }
 
 void Renderer::drop_stretch_cache() {
-  for (auto& e : stretch_lru_) SDL_FreeSurface(e.surf);
   stretch_lru_.clear();
   stretch_index_.clear();
   stretch_bytes_ = 0;

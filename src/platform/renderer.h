@@ -116,8 +116,9 @@ class Renderer {
   void add_op(DrawOp& op, int tex_w, int tex_h, const Coverage* cover);
   // Software: a picture resampled to w x h once, by SDL's own scaler as it
   // would each time it draws it stretched, so that it is then copied pixel
-  // for pixel.
-  SDL_Surface* stretched_surface(const Texture& t, SDL_Surface* src, int w, int h);
+  // for pixel; with its own coverage. nullptr when it cannot be made.
+  struct StretchEntry;
+  const StretchEntry* stretched(const Texture& t, SDL_Surface* src, int w, int h);
   void trim_stretch_cache();
   void drop_stretch_cache();
   IRect screen() const { return {0, 0, out_w_, out_h_}; }
@@ -163,9 +164,10 @@ class Renderer {
   struct StretchEntry {
     uint64_t id;
     int w, h;
-    SDL_Surface* surf;
-    std::size_t bytes;
+    Bitmap pic;
+    Coverage cover;
     uint64_t used;  // the frame that last drew it
+    std::size_t bytes() const { return std::size_t(w) * std::size_t(h) * 4; }
   };
   struct StretchKeyHash {
     std::size_t operator()(const std::tuple<uint64_t, int, int>& k) const {

@@ -164,26 +164,24 @@ void Renderer::soft_stretch_cut(const DrawOp& op, SDL_Surface* src) {
   SDL_FreeSurface(tmp);
 }
 
-SDL_Surface* Renderer::stretched_surface(const Texture& t, SDL_Surface* src, int w, int h) {
+const Renderer::StretchEntry* Renderer::stretched(const Texture& t, SDL_Surface* src, int w,
+                                                  int h) {
   const auto key = std::make_tuple(t.id(), w, h);
   if (auto it = stretch_index_.find(key); it != stretch_index_.end()) {
     stretch_lru_.splice(stretch_lru_.begin(), stretch_lru_, it->second);
     it->second->used = frame_serial_;
-    return it->second->surf;
+    return &*it->second;
   }
   // What SDL does with a stretched picture before blending it: a plain
   // linear resample into a picture of the drawn size.
-  SDL_Surface* c = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, src->format->format);
-  if (!c) return nullptr;
-  if (SDL_SoftStretchLinear(src, nullptr, c, nullptr) != 0) {
-    SDL_FreeSurface(c);
-    return nullptr;
-  }
-  SDL_SetSurfaceBlendMode(c, SDL_BLENDMODE_BLEND);
-  stretch_lru_.push_front({t.id(), w, h, c, std::size_t(w) * std::size_t(h) * 4, frame_serial_});
+  Bitmap pic(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, src->format->format));
+  if (pic.empty() || SDL_SoftStretchLinear(src, nullptr, pic.surface(), nullptr) != 0) return nullptr;
+  SDL_SetSurfaceBlendMode(pic.surface(), SDL_BLENDMODE_BLEND);
+  const Coverage cover = measure_coverage(pic);
+  stretch_lru_.push_front({t.id(), w, h, std::move(pic), cover, frame_serial_});
   stretch_index_[key] = stretch_lru_.begin();
-  stretch_bytes_ += stretch_lru_.front().bytes;
-  return c;
+  stretch_bytes_ += stretch_lru_.front().bytes();
+  return &stretch_lru_.front();
 }
 
 }  // namespace pf
