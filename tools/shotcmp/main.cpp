@@ -1,7 +1,8 @@
 // Compares two folders of screenshots pixel by pixel: every PNG under the
 // first (the pictures before a change) against the file at the same place
 // under the second. One line per picture that differs: how many pixels, the
-// largest difference of one channel, and the rectangle that holds them.
+// largest difference of one channel, and the rectangle that holds them; at
+// the end how many differing pixels differ by at most 2, at most 8, and more.
 //   bv_shotcmp BEFORE_DIR AFTER_DIR [DIFF_DIR]
 // With DIFF_DIR, each picture that differs is also written there, grey where
 // it is the same and red as strong as the difference where it is not.
@@ -72,6 +73,7 @@ int main(int argc, char** argv) {
   std::sort(files.begin(), files.end());
 
   int same = 0, differ = 0, missing = 0;
+  long long slight = 0, some = 0, more = 0;
   for (const fs::path& rel : files) {
     SDL_Surface* a = load(before / rel);
     SDL_Surface* b = load(after / rel);
@@ -89,10 +91,11 @@ int main(int argc, char** argv) {
           const uint32_t p = at(a, x, y), q = at(b, x, y);
           if (p == q) continue;
           ++n;
-          for (int sh = 0; sh < 32; sh += 8) {
-            const int d = std::abs(int((p >> sh) & 255) - int((q >> sh) & 255));
-            if (d > most) most = d, mx = x, my = y;
-          }
+          int here = 0;
+          for (int sh = 0; sh < 32; sh += 8)
+            here = std::max(here, std::abs(int((p >> sh) & 255) - int((q >> sh) & 255)));
+          if (here > most) most = here, mx = x, my = y;
+          (here <= 2 ? slight : here <= 8 ? some : more) += 1;
           x0 = std::min(x0, x), y0 = std::min(y0, y), x1 = std::max(x1, x), y1 = std::max(y1, y);
         }
       if (n > 0 && !diffs.empty()) write_diff(a, b, diffs / rel);
@@ -108,6 +111,8 @@ int main(int argc, char** argv) {
     if (a) SDL_FreeSurface(a);
     if (b) SDL_FreeSurface(b);
   }
+  std::printf("differing pixels: %lld by at most 2, %lld by 3 to 8, %lld by more\n", slight, some,
+              more);
   std::printf("%d the same, %d differ, %d missing\n", same, differ, missing);
   return differ || missing ? 1 : 0;
 }
