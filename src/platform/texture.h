@@ -78,9 +78,10 @@ class Texture {
   explicit Texture(Bitmap bmp, float scale_factor = 1.0f);
   // A texture of a known pixel size whose bitmap is made when it is first
   // needed (drawn, or asked for), so that pictures no screen shows cost
-  // nothing; with `ahead`, or ahead of that by make_pictures_ahead. That
-  // maker may run on another thread: it must read nothing that changes. A
-  // bitmap of another size is stretched to the stated one.
+  // nothing; unless `ahead` is false it is also made beforehand by the
+  // thread of make_pictures_ahead once that runs, so the maker must read
+  // nothing that changes. A bitmap of another size is stretched to the
+  // stated one.
   Texture(int pixel_w, int pixel_h, Maker make, float scale_factor = 1.0f, bool ahead = true);
   ~Texture();
   Texture(const Texture&) = delete;
@@ -95,6 +96,7 @@ class Texture {
   // The pixels (made now if they were not yet).
   const Bitmap& bitmap() const;
   bool made() const { return !pending_; }
+  // A picture still to make, shared with the pictures' thread.
   struct Pending;
   // Measured once, from the pixels.
   const Coverage& coverage() const;
