@@ -57,6 +57,23 @@ int differing(const Bitmap& a, const Bitmap& b) {
     for (int x = 0; x < a.width(); ++x) n += a.pixel(x, y) != b.pixel(x, y);
   return n;
 }
+// SDL's own software renderer, cleared to black, drawing the reference.
+struct Sdl_reference {
+  std::unique_ptr<Renderer> holder = Renderer::offscreen(64, 48);
+  SDL_Renderer* r = holder->sdl();
+  Sdl_reference() {
+    SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
+    SDL_RenderClear(r);
+  }
+  SDL_Texture* texture(const Bitmap& b) {
+    SDL_Texture* t = SDL_CreateTextureFromSurface(r, b.surface());
+    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
+    return t;
+  }
+  Bitmap pixels() { return pixels_of(r, 64, 48); }
+};
+
 void put(Bitmap& b, int x, int y, uint32_t argb) {
   static_cast<uint32_t*>(b.surface()->pixels)[y * (b.surface()->pitch / 4) + x] = argb;
 }
@@ -264,13 +281,9 @@ TEST(Render, StretchedPicturesLookAsSDLDrawsThem) {
     img->alpha = k.alpha;
     const Bitmap ours = c.draw();
 
-    auto ref = Renderer::offscreen(64, 48);
-    SDL_Renderer* r = ref->sdl();
-    SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
-    SDL_RenderClear(r);
-    SDL_Texture* t = SDL_CreateTextureFromSurface(r, pic.surface());
-    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
-    SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
+    Sdl_reference ref;
+    SDL_Renderer* r = ref.r;
+    SDL_Texture* t = ref.texture(pic);
     SDL_SetTextureAlphaMod(t, Uint8(std::lround(255 * k.alpha)));
     if (k.clipped) {
       const SDL_Rect cr{int(k.clip.x), int(k.clip.y), int(k.clip.w), int(k.clip.h)};
@@ -278,7 +291,7 @@ TEST(Render, StretchedPicturesLookAsSDLDrawsThem) {
     }
     const SDL_FRect fr{k.dst.x, k.dst.y, k.dst.w, k.dst.h};
     SDL_RenderCopyF(r, t, nullptr, &fr);
-    EXPECT_EQ(differing(ours, pixels_of(r, 64, 48)), 0);
+    EXPECT_EQ(differing(ours, ref.pixels()), 0);
   };
   for (const Case& k : all) {
     SCOPED_TRACE(k.what + std::string(" ") + std::to_string(k.clip.x) + "," +
@@ -318,12 +331,9 @@ TEST(Render, TranslucentFillsAndPicturesBlendAsSDLDoes) {
   faded->alpha = 0.4f;
   const Bitmap ours = c.draw();
 
-  auto ref = Renderer::offscreen(64, 48);
-  SDL_Renderer* r = ref->sdl();
-  SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
-  SDL_RenderClear(r);
-  SDL_Texture* t = SDL_CreateTextureFromSurface(r, bmp.surface());
-  SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+  Sdl_reference ref;
+  SDL_Renderer* r = ref.r;
+  SDL_Texture* t = ref.texture(bmp);
   SDL_RenderCopy(r, t, nullptr, nullptr);
   const SDL_Rect cr{5, 5, 50, 30};
   SDL_RenderSetClipRect(r, &cr);
@@ -337,7 +347,7 @@ TEST(Render, TranslucentFillsAndPicturesBlendAsSDLDoes) {
   SDL_SetTextureAlphaMod(t, 102);
   const SDL_Rect dst{7, 0, 64, 48};
   SDL_RenderCopy(r, t, nullptr, &dst);
-  EXPECT_EQ(differing(ours, pixels_of(r, 64, 48)), 0);
+  EXPECT_EQ(differing(ours, ref.pixels()), 0);
 }
 
 TEST(Render, TextDrawsInItsColourAndAlignsInItsBox) {
