@@ -1,106 +1,227 @@
-// One game frame (the shell's frame step and the drawing of the display list)
-// against an empty SDL frame (clear and present), both on the software
-// renderer, at 800x480 and 1920x1080. The ratio counter is the floor that
-// later windows are measured against.
+// Frames of the running game on the software renderer, each against the empty
+// SDL frame (clear and present) measured in the same run, at 800x480 and
+// 1920x1080: the counter "ratio" is the frame's cost in empty frames.
+//   idle_main     the main screen with nothing happening (frames not drawn)
+//   busy_main     20 builders at work and a tap every fifth of a second:
+//                 "+N" labels and coins rise all the time
+//   busy_window   the same under the offline-gains window
+//   staff_drag    the staff window's builder list dragged up and down
+//   window_open   the frame that opens one of the menu windows (round robin);
+//                 "first_open_max_ratio" is the worst first opening of a
+//                 fresh start, when its pictures are still to make, and
+//                 "first_open_ahead_max_ratio" the same once the pictures
+//                 were made ahead, as the window runtime has them made
+//                 after its first frame
+// and start_to_first_frame: a fresh start-up to its first presented frame.
 #include <benchmark/benchmark.h>
 
-#include <chrono>
-#include <filesystem>
-#include <memory>
-#include <string>
+#include <algorithm>
+#include <functional>
+#include <vector>
 
-#include "Game_main.h"
-#include "Main.h"
-#include "Uni_core/Game_core/Assets.h"
-#include "Uni_core/Uni_screen.h"
-#include "Uni_core/save_load/save_load.h"
-#include "platform/app.h"
-#include "platform/clock.h"
-#include "platform/display_list.h"
-#include "platform/renderer.h"
-#include "platform/tween.h"
-
-namespace fs = std::filesystem;
+#include "Game/idle_scr.h"
+#include "Game/main_scene.h"
+#include "Logic/Lcompany.h"
+#include "Logic/Lidle.h"
+#include "Logic/Lworkers.h"
+#include "Uni_core/Other/zone_table.h"
+#include "game_run.h"
+#include "main_param.h"
 
 namespace {
 
-using steady = std::chrono::steady_clock;
+using bench_run::Game_run;
 
-double ns_since(steady::time_point t) {
-  return std::chrono::duration<double, std::nano>(steady::now() - t).count();
+void hire_builders(int n) {
+  for (int i = 0; i < Lworkers::worker_count; ++i) Lworkers::workers_array[i].open = i < n;
+  Lworkers::count_open_worker();
 }
 
-void BM_frame_vs_empty(benchmark::State& state, int w, int h) {
-  const fs::path dir = fs::path(BV_BINARY_DIR) / "bench_tmp" / ("frame_" + std::to_string(w));
-  fs::remove_all(dir);
-  fs::create_directories(dir);
+// What a scenario does on its own before each frame.
+using Step = std::function<void(Game_run&, long long frame)>;
 
-  auto empty_r = pf::Renderer::offscreen(w, h);
-  pf::Stage empty_stage;
-  auto game_r = pf::Renderer::offscreen(w, h);
-  auto display = std::make_unique<pf::DisplayList>(game_r.get());
-  pf::clock::Fake clock(pf::clock::wall_ms());
-  clock.install_as_game_clock();
-
-  // A fresh start-up at this size.
-  Assets::clear_caches();
-  pf::tweens().clear();
-  Game_main::_main_scene = nullptr;
-  Main::deact = 0;
-  Main::timer_save = 0;
-  Main::runtime = {};
-  Main::runtime.display = display.get();
-  Main::runtime.screen_w = w;
-  Main::runtime.screen_h = h;
-  Main::runtime.device_lang = "en";
-  Main::runtime.data_dir = dir.string();
-  Main::runtime.assets_dir = BV_BINARY_DIR "/assets";
-  Main::class_setup();
-  Main::construct();
-
-  auto game_frame = [&](bool force) {
-    clock.advance(pf::frame_ms);
-    display->advance(pf::clock::now_ms());
-    Main::onEnterFrame();
-    if (force) game_r->invalidate();
-    if (display->draw()) game_r->present();
-  };
-  // The scene is made on the first drawn frame and its pictures upload on the
-  // next; the bars' first moves settle within two seconds.
-  for (int i = 0; i < 120; ++i) game_frame(true);
-
-  double empty_ns = 0, game_ns = 0, drawn_ns = 0;
-  for (auto _ : state) {
-    auto t = steady::now();
-    empty_r->draw_stage(empty_stage, true);
-    empty_r->present();
-    empty_ns += ns_since(t);
-
-    t = steady::now();
-    game_frame(false);  // as the game runs: unchanged frames are not drawn
-    game_ns += ns_since(t);
-
-    t = steady::now();
-    game_frame(true);  // every frame drawn
-    drawn_ns += ns_since(t);
-  }
+void report(benchmark::State& state, double empty_ns, double frame_ns) {
   const double n = double(state.iterations());
   state.counters["empty_us"] = empty_ns / n / 1000;
-  state.counters["frame_us"] = game_ns / n / 1000;
-  state.counters["drawn_frame_us"] = drawn_ns / n / 1000;
-  state.counters["ratio"] = empty_ns > 0 ? game_ns / empty_ns : 0;
-  state.counters["ratio_drawn"] = empty_ns > 0 ? drawn_ns / empty_ns : 0;
-
-  save_load::close();
-  Uni_screen::on_full_redraw = nullptr;
-  display.reset();
-  Game_main::_main_scene = nullptr;
-  Main::runtime = {};
-  pf::tweens().clear();
-  pf::clock::install({});
+  state.counters["frame_us"] = frame_ns / n / 1000;
+  state.counters["ratio"] = empty_ns > 0 ? frame_ns / empty_ns : 0;
 }
 
-BENCHMARK_CAPTURE(BM_frame_vs_empty, s800x480, 800, 480)->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(BM_frame_vs_empty, s1920x1080, 1920, 1080)->Unit(benchmark::kMicrosecond);
+// Runs the game's frames against empty ones, alternately.
+void measure(benchmark::State& state, Game_run& g, const Step& step) {
+  double empty_ns = 0, frame_ns = 0;
+  long long f = 0;
+  for (auto _ : state) {
+    empty_ns += g.empty_frame();
+    // The frame's input is part of its cost.
+    const auto t = bench_run::steady::now();
+    if (step) step(g, f);
+    ++f;
+    g.frame();
+    frame_ns += bench_run::ns_since(t);
+    if (getenv("BV_DUMP") && f > 100 && f < 112) {
+      auto& r = g.renderer();
+      fprintf(stderr, "frame %lld: %lld px, ops drawn %zu hidden %zu:", f, r.last_drawn_pixels(),
+              r.last_ops_drawn(), r.last_ops_hidden());
+      for (auto& q : r.last_regions())
+        fprintf(stderr, " [%d,%d %dx%d]", q.x0, q.y0, q.x1 - q.x0, q.y1 - q.y0);
+      fprintf(stderr, "\n");
+    }
+  }
+  report(state, empty_ns, frame_ns);
+}
+
+// A game past its first minutes: builders hired, the first purchases made.
+void settle(Game_run& g, int builders) {
+  g.frames(2);  // the scene is made and drawn
+  main_param::first_build = 1;
+  main_param::total_money = 1e6;
+  Lcompany::level_company = 20;
+  hire_builders(builders);
+  Uni_screen::full_redraw();
+  g.frames(120);
+}
+
+// A tap on the building every 12 frames.
+void tap_building(Game_run& g, long long f) {
+  if (f % 12 == 0) g.tap(450, 250);
+}
+
+void BM_idle_main(benchmark::State& state, int w, int h) {
+  Game_run g(w, h, "idle");
+  g.frames(180);
+  measure(state, g, {});
+}
+
+void BM_busy_main(benchmark::State& state, int w, int h) {
+  Game_run g(w, h, "busy");
+  settle(g, 20);
+  for (long long f = 0; f < 240; ++f) {
+    tap_building(g, f);
+    g.frame();
+  }
+  measure(state, g, tap_building);
+}
+
+void BM_busy_window(benchmark::State& state, int w, int h) {
+  Game_run g(w, h, "busy_window");
+  settle(g, 20);
+  // A return after a while away: the main scene opens the window itself.
+  Lidle::new_calculate_people = 120;
+  Lidle::new_calculate_money = 5000;
+  Lidle::new_calculate_stars = 20;
+  Lidle::show_idle_scr = 1;
+  g.frames(240);
+  if (!main_scene::s_idle_scr->visible) state.SkipWithError("the offline-gains window is not open");
+  measure(state, g, {});
+}
+
+void BM_staff_drag(benchmark::State& state, int w, int h) {
+  Game_run g(w, h, "staff_drag");
+  settle(g, 20);
+  Game_main::_main_scene->worker_but_click();
+  g.frames(120);
+  const double shift = Main::x800 * Main::scale > -10 ? 50 : 0;
+  const double x = zones::workers_builders_zone.x + shift + 150;
+  // The finger goes down on the list and moves 6 design pixels a frame,
+  // up and down over 180.
+  g.touch(pf::TouchPhase::Begin, x, 380);
+  auto drag = [x](Game_run& run, long long f) {
+    const long long k = f % 60;
+    const double y = k < 30 ? 380 - 6.0 * k : 200 + 6.0 * (k - 30);
+    run.touch(pf::TouchPhase::Move, x, y);
+  };
+  for (long long f = 0; f < 60; ++f) {
+    drag(g, f);
+    g.frame();
+  }
+  measure(state, g, drag);
+  g.touch(pf::TouchPhase::End, x, 380);
+}
+
+// The menu windows a player opens from the main screen.
+std::vector<std::function<void()>> openers() {
+  main_scene* s = Game_main::_main_scene;
+  return {[s] { s->company_click(); },       [s] { s->builder_click(); },
+          [s] { s->worker_but_click(); },    [s] { s->lab_click(); },
+          [s] { s->city_click(); },          [s] { s->f_chose_builds_click(); },
+          [s] { s->f_object_nomer25x25_click(); }};
+}
+
+// Each window's first opening after a fresh start, the worst in empty frames.
+double worst_first_opening(Game_run& g) {
+  double worst = 0;
+  for (const auto& open : openers()) {
+    const double e = g.empty_frame();
+    open();
+    worst = std::max(worst, g.timed_frame() / e);
+    Game_main::_main_scene->first_click();
+    g.frames(30);  // the window's bars settle, the main screen shows again
+  }
+  return worst;
+}
+
+void BM_window_open(benchmark::State& state, int w, int h) {
+  double first_max = 0;
+  {
+    Game_run cold(w, h, "window_open");
+    settle(cold, 20);
+    first_max = worst_first_opening(cold);
+  }
+  Game_run g(w, h, "window_open");
+  settle(g, 20);
+  // What the pictures' thread leaves once it is through (without starting
+  // it: it would go on making the pictures of the benchmarks after this).
+  for (auto& [name, tex] : Assets::gameTextures_bitmap_data) tex->bitmap();
+  const double ahead_max = worst_first_opening(g);
+  const auto open = openers();
+  auto close = [&] {
+    Game_main::_main_scene->first_click();
+    g.frames(30);
+  };
+  double empty_ns = 0, frame_ns = 0;
+  std::size_t k = 0;
+  for (auto _ : state) {
+    empty_ns += g.empty_frame();
+    open[k++ % open.size()]();
+    frame_ns += g.timed_frame();
+    state.PauseTiming();
+    close();
+    state.ResumeTiming();
+  }
+  report(state, empty_ns, frame_ns);
+  state.counters["first_open_max_ratio"] = first_max;
+  state.counters["first_open_ahead_max_ratio"] = ahead_max;
+}
+
+void BM_start_to_first_frame(benchmark::State& state, int w, int h) {
+  double ns = 0;
+  for (auto _ : state) {
+    // Cold fonts too, as in a new process.
+    pf::text::shutdown();
+    const auto t = bench_run::steady::now();
+    {
+      Game_run g(w, h, "start");
+      g.frame();
+      ns += bench_run::ns_since(t);
+      state.PauseTiming();
+    }
+    state.ResumeTiming();
+  }
+  state.counters["ms"] = ns / double(state.iterations()) / 1e6;
+}
+
+#define BV_SIZES(fn)                                                             \
+  BENCHMARK_CAPTURE(fn, s800x480, 800, 480)->Unit(benchmark::kMicrosecond);     \
+  BENCHMARK_CAPTURE(fn, s1920x1080, 1920, 1080)->Unit(benchmark::kMicrosecond)
+
+BV_SIZES(BM_idle_main);
+BV_SIZES(BM_busy_main);
+BV_SIZES(BM_busy_window);
+BV_SIZES(BM_staff_drag);
+BENCHMARK_CAPTURE(BM_start_to_first_frame, s1920x1080, 1920, 1080)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(5);
+BV_SIZES(BM_window_open);
 
 }  // namespace

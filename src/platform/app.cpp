@@ -10,6 +10,7 @@
 #include "platform/px.h"
 #include "platform/renderer.h"
 #include "platform/text.h"
+#include "platform/texture.h"
 
 namespace pf {
 
@@ -78,9 +79,7 @@ std::unique_ptr<App> App::open(const Settings& s, std::string& error) {
     return nullptr;
   }
   app->display_.set_renderer(app->renderer_.get());
-  int w = 0, h = 0;
-  SDL_GetRendererOutputSize(app->renderer_->sdl(), &w, &h);
-  app->display_.set_viewport(w, h);
+  app->display_.set_viewport(app->renderer_->output_width(), app->renderer_->output_height());
   return app;
 }
 
@@ -133,8 +132,7 @@ int App::run(const AppHandlers& h) {
             case SDL_WINDOWEVENT_SHOWN: minimised_ = false; break;
             case SDL_WINDOWEVENT_EXPOSED: display_.invalidate(); break;
             case SDL_WINDOWEVENT_SIZE_CHANGED: {
-              int w = 0, hh = 0;
-              SDL_GetRendererOutputSize(renderer_->sdl(), &w, &hh);
+              const int w = renderer_->output_width(), hh = renderer_->output_height();
               if (h.resized) {
                 h.resized(w, hh);
               } else {
@@ -149,6 +147,10 @@ int App::run(const AppHandlers& h) {
           break;
         case SDL_RENDER_DEVICE_RESET:
           renderer_->textures_lost();
+          break;
+        case SDL_RENDER_TARGETS_RESET:
+          // The kept frame's texture lost its pixels.
+          display_.invalidate();
           break;
         case SDL_DISPLAYEVENT:
           // The turn has happened by now; the hint set at start keeps the
@@ -173,7 +175,15 @@ int App::run(const AppHandlers& h) {
       }
     }
 
-    if (run_frame(display_, h)) renderer_->present();
+    if (run_frame(display_, h)) {
+      renderer_->present();
+      // Once the first frame shows, the pictures no screen has shown yet are
+      // made on a thread of their own, so no window waits for its pictures.
+      if (!pictures_ahead_) {
+        pictures_ahead_ = true;
+        make_pictures_ahead();
+      }
+    }
 
     // Keep 60 frames a second whether or not a present waited for the display.
     deadline += ticks_per_frame;

@@ -75,6 +75,7 @@ class App {
   DisplayList display_;
   bool touching_ = false;
   bool focused_ = true, minimised_ = false, active_ = true;
+  bool pictures_ahead_ = false;
 };
 
 }  // namespace pf

@@ -1,31 +1,9 @@
 #include "platform/display.h"
 
-#include <cstring>
-
 #include "platform/texture.h"
 #include "platform/tween.h"
 
 namespace pf {
-namespace {
-
-// FNV-1a over raw bytes: cheap, and good enough to notice any change.
-void fold_bytes(uint64_t& h, const void* p, std::size_t n) {
-  const auto* b = static_cast<const unsigned char*>(p);
-  for (std::size_t i = 0; i < n; ++i) {
-    h ^= b[i];
-    h *= 1099511628211ull;
-  }
-}
-template <class T>
-void fold(uint64_t& h, const T& v) {
-  fold_bytes(h, &v, sizeof v);
-}
-void fold(uint64_t& h, const std::string& s) {
-  fold(h, s.size());
-  fold_bytes(h, s.data(), s.size());
-}
-
-}  // namespace
 
 DisplayObject::~DisplayObject() { tweens().cancel(this); }
 
@@ -49,15 +27,6 @@ DisplayObject* DisplayObject::hit_test(float lx, float ly) {
   return (lx >= 0 && ly >= 0 && lx < width && ly < height) ? this : nullptr;
 }
 
-void DisplayObject::fold_state(uint64_t& h) const {
-  fold(h, x);
-  fold(h, y);
-  fold(h, width);
-  fold(h, height);
-  fold(h, visible);
-  fold(h, alpha);
-}
-
 DisplayObject* Container::add_child(std::unique_ptr<DisplayObject> child) {
   child->parent_ = this;
   children_.push_back(std::move(child));
@@ -74,45 +43,12 @@ DisplayObject* Container::hit_test(float lx, float ly) {
   return nullptr;
 }
 
-void Container::fold_state(uint64_t& h) const {
-  DisplayObject::fold_state(h);
-  if (!visible) return;
-  fold(h, clip.has_value());
-  if (clip) fold(h, *clip);
-  fold(h, children_.size());
-  for (const auto& c : children_) c->fold_state(h);
-}
-
-void Box::fold_state(uint64_t& h) const {
-  DisplayObject::fold_state(h);
-  fold(h, fill);
-  fold(h, border);
-  fold(h, border_width);
-}
-
 Image::Image(std::shared_ptr<Texture> tex) { set_texture(std::move(tex)); }
 
 void Image::set_texture(std::shared_ptr<Texture> tex) {
   tex_ = std::move(tex);
   width = tex_ ? tex_->width() : 0;
   height = tex_ ? tex_->height() : 0;
-}
-
-void Image::fold_state(uint64_t& h) const {
-  DisplayObject::fold_state(h);
-  fold(h, tex_ ? tex_->id() : 0);
-}
-
-void TextField::fold_state(uint64_t& h) const {
-  DisplayObject::fold_state(h);
-  fold(h, text);
-  fold(h, font);
-  fold(h, size);
-  fold(h, color);
-  fold(h, bold);
-  fold(h, wrap);
-  fold(h, halign);
-  fold(h, valign);
 }
 
 void Stage::touch(TouchPhase phase, float sx, float sy) {

@@ -66,10 +66,9 @@ class DisplayObject {
 
   // The topmost touchable object under (lx, ly) given in this object's space.
   virtual DisplayObject* hit_test(float lx, float ly);
-  // Draws at the stage offset (ox, oy) with the inherited alpha.
+  // Draws at the stage offset (ox, oy) with the inherited alpha. The
+  // renderer records what is drawn and works out itself what changed.
   virtual void draw(Renderer& r, float ox, float oy, float parent_alpha) {}
-  // Folds what drawing depends on into h, so an unchanged frame can be skipped.
-  virtual void fold_state(uint64_t& h) const;
 
  private:
   friend class Container;
@@ -94,7 +93,6 @@ class Container : public DisplayObject {
 
   DisplayObject* hit_test(float lx, float ly) override;
   void draw(Renderer& r, float ox, float oy, float parent_alpha) override;
-  void fold_state(uint64_t& h) const override;
 
  private:
   std::vector<std::unique_ptr<DisplayObject>> children_;
@@ -108,7 +106,6 @@ class Box : public DisplayObject {
   float border_width = 0;
 
   void draw(Renderer& r, float ox, float oy, float parent_alpha) override;
-  void fold_state(uint64_t& h) const override;
 };
 
 // A texture drawn at width x height (its reported size unless changed).
@@ -119,7 +116,6 @@ class Image : public DisplayObject {
   const std::shared_ptr<Texture>& texture() const { return tex_; }
 
   void draw(Renderer& r, float ox, float oy, float parent_alpha) override;
-  void fold_state(uint64_t& h) const override;
 
  private:
   std::shared_ptr<Texture> tex_;
@@ -142,7 +138,6 @@ class TextField : public DisplayObject {
   VAlign valign = VAlign::Center;
 
   void draw(Renderer& r, float ox, float oy, float parent_alpha) override;
-  void fold_state(uint64_t& h) const override;
 };
 
 // Routes touches: every event of a touch goes to the object on which it began

@@ -27,19 +27,19 @@ void Box::draw(Renderer& r, float ox, float oy, float parent_alpha) {
                        : 0;
   if (bw > 0) {
     // The border lies inside the box; the fill covers only what it leaves.
-    r.fill_rect({px, py, width, bw}, border, a);
-    r.fill_rect({px, py + height - bw, width, bw}, border, a);
-    r.fill_rect({px, py + bw, bw, height - 2 * bw}, border, a);
-    r.fill_rect({px + width - bw, py + bw, bw, height - 2 * bw}, border, a);
+    r.fill_rect(*this, {px, py, width, bw}, border, a);
+    r.fill_rect(*this, {px, py + height - bw, width, bw}, border, a);
+    r.fill_rect(*this, {px, py + bw, bw, height - 2 * bw}, border, a);
+    r.fill_rect(*this, {px + width - bw, py + bw, bw, height - 2 * bw}, border, a);
   }
-  r.fill_rect({px + bw, py + bw, width - 2 * bw, height - 2 * bw}, fill, a);
+  r.fill_rect(*this, {px + bw, py + bw, width - 2 * bw, height - 2 * bw}, fill, a);
 }
 
 void Image::draw(Renderer& r, float ox, float oy, float parent_alpha) {
   if (!visible || !tex_) return;
   const float a = parent_alpha * alpha;
   if (!(a > 0)) return;
-  r.draw_texture(*tex_, {ox + x, oy + y, width, height}, a);
+  r.draw_texture(*this, *tex_, {ox + x, oy + y, width, height}, a);
 }
 
 void TextField::draw(Renderer& r, float ox, float oy, float parent_alpha) {

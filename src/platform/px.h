@@ -16,5 +16,7 @@ inline int32_t px_round(double v) {
 
 inline int32_t px_floor(double v) { return px_round(std::floor(v)); }
 inline int32_t px_ceil(double v) { return px_round(std::ceil(v)); }
+// Toward zero, as SDL's software renderer cuts a float rectangle.
+inline int32_t px_trunc(double v) { return px_round(std::trunc(v)); }
 
 }  // namespace pf

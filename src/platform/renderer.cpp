@@ -22,6 +22,33 @@ std::unordered_set<uint64_t>& live() {
 
 constexpr std::size_t text_cache_max_entries = 2048;
 constexpr std::size_t text_cache_max_bytes = std::size_t(64) << 20;
+// Each region costs a pass over the frame's operations; scattered small
+// changes (rising labels) are cheaper apart than in one bounding box.
+constexpr std::size_t max_regions = 24;
+// Stretched pictures kept at their drawn size (software renderers only).
+constexpr std::size_t stretch_cache_max_bytes = std::size_t(24) << 20;
+
+// The bounding box of the pixels that are not fully transparent.
+IRect ink_of(SDL_Surface* s) {
+  if (!s || s->format->BytesPerPixel != 4 || !s->format->Amask)
+    return {0, 0, s ? s->w : 0, s ? s->h : 0};
+  if (SDL_MUSTLOCK(s)) SDL_LockSurface(s);
+  IRect ink{s->w, s->h, 0, 0};
+  const Uint32 am = s->format->Amask;
+  for (int y = 0; y < s->h; ++y) {
+    const auto* p = reinterpret_cast<const Uint32*>(static_cast<const uint8_t*>(s->pixels) +
+                                                    std::ptrdiff_t(y) * s->pitch);
+    int first = 0;
+    while (first < s->w && !(p[first] & am)) ++first;
+    if (first == s->w) continue;
+    int last = s->w;
+    while (!(p[last - 1] & am)) --last;
+    ink.x0 = std::min(ink.x0, first), ink.x1 = std::max(ink.x1, last);
+    ink.y0 = std::min(ink.y0, y), ink.y1 = y + 1;
+  }
+  if (SDL_MUSTLOCK(s)) SDL_UnlockSurface(s);
+  return ink.empty() ? IRect{} : ink;
+}
 
 uint8_t scaled_alpha(uint8_t a, float alpha) {
   const float v = float(a) * std::clamp(alpha, 0.f, 1.f);
@@ -29,12 +56,6 @@ uint8_t scaled_alpha(uint8_t a, float alpha) {
 }
 
 }  // namespace
-
-uint64_t stage_state_hash(const Stage& stage) {
-  uint64_t h = 1469598103934665603ull;  // FNV offset basis
-  stage.fold_state(h);
-  return h;
-}
 
 bool Renderer::alive(uint64_t generation) { return live().count(generation) != 0; }
 
@@ -56,15 +77,21 @@ std::unique_ptr<Renderer> Renderer::for_window(SDL_Window* window, bool vsync) {
   if (SDL_Renderer* r = SDL_CreateRenderer(window, -1, flags)) {
     SDL_RendererInfo info{};
     SDL_GetRendererInfo(r, &info);
-    return wrap(r, (info.flags & SDL_RENDERER_SOFTWARE) != 0,
-                (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0);
+    if (!(info.flags & SDL_RENDERER_SOFTWARE))
+      return wrap(r, false, (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0);
+    SDL_DestroyRenderer(r);
   }
-  SDL_Renderer* r = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
-  if (!r) {
+  // Without a GPU the frame is kept in memory, drawn by SDL's software
+  // renderer, and what changed is copied to the window's own surface.
+  int w = 0, h = 0;
+  SDL_GetWindowSizeInPixels(window, &w, &h);
+  auto out = offscreen(w, h);
+  if (!out) {
     std::fprintf(stderr, "renderer: no renderer for the window: %s\n", SDL_GetError());
     return nullptr;
   }
-  return wrap(r, true, false);
+  out->window_ = window;
+  return out;
 }
 
 std::unique_ptr<Renderer> Renderer::offscreen(int w, int h) {
@@ -82,8 +109,9 @@ std::unique_ptr<Renderer> Renderer::offscreen(int w, int h) {
 }
 
 Renderer::~Renderer() {
-  for (auto& e : text_lru_)
-    if (e.tex) SDL_DestroyTexture(e.tex);
+  drop_text_cache();
+  drop_stretch_cache();
+  drop_frame();
   live().erase(gen_);
   if (sdl_) SDL_DestroyRenderer(sdl_);  // frees every texture made for it
   if (target_) SDL_FreeSurface(target_);
@@ -102,11 +130,9 @@ void Renderer::resize_offscreen(int w, int h) {
     return;
   }
   // A new SDL renderer: everything uploaded belongs to the old one.
-  for (auto& e : text_lru_)
-    if (e.tex) SDL_DestroyTexture(e.tex);
-  text_lru_.clear();
-  text_index_.clear();
-  text_bytes_ = 0;
+  drop_text_cache();
+  drop_stretch_cache();
+  drop_frame();
   live().erase(gen_);
   SDL_DestroyRenderer(sdl_);
   SDL_FreeSurface(target_);
@@ -119,11 +145,10 @@ void Renderer::resize_offscreen(int w, int h) {
 }
 
 void Renderer::textures_lost() {
-  for (auto& e : text_lru_)
-    if (e.tex) SDL_DestroyTexture(e.tex);
-  text_lru_.clear();
-  text_index_.clear();
-  text_bytes_ = 0;
+  drop_text_cache();
+  drop_stretch_cache();
+  // The kept frame went with the rest.
+  drop_frame();
   // Pictures see a new generation and upload again; their old handles stay
   // with the SDL renderer, which frees them when it goes.
   live().erase(gen_);
@@ -132,66 +157,421 @@ void Renderer::textures_lost() {
   have_drawn_ = false;
 }
 
+void Renderer::output_size(int& w, int& h) const {
+  w = h = 0;
+  if (window_) {
+    SDL_GetWindowSizeInPixels(window_, &w, &h);
+  } else if (target_) {
+    w = target_->w;
+    h = target_->h;
+  } else {
+    SDL_GetRendererOutputSize(sdl_, &w, &h);
+  }
+}
+
 int Renderer::output_width() const {
   int w = 0, h = 0;
-  SDL_GetRendererOutputSize(sdl_, &w, &h);
+  output_size(w, h);
   return w;
 }
 
 int Renderer::output_height() const {
   int w = 0, h = 0;
-  SDL_GetRendererOutputSize(sdl_, &w, &h);
+  output_size(w, h);
   return h;
 }
 
 bool Renderer::draw_stage(Stage& stage, bool force) {
-  uint64_t h = stage_state_hash(stage);
-  const int ow = output_width(), oh = output_height();
-  h ^= (uint64_t(uint32_t(ow)) << 32 | uint32_t(oh)) * 0x9E3779B97F4A7C15ull;
-  if (!force && have_drawn_ && h == drawn_hash_) return false;
+  // A window drawn in memory follows the window's size.
+  if (window_) {
+    int w = 0, h = 0;
+    output_size(w, h);
+    if (w > 0 && h > 0) resize_offscreen(w, h);
+  }
+  if (!soft()) SDL_SetRenderTarget(sdl_, nullptr);
+  output_size(out_w_, out_h_);
+  const bool new_frame = ensure_frame();
 
+  // Record the frame.
+  ops_.clear();
   clips_.clear();
-  SDL_RenderSetClipRect(sdl_, nullptr);
-  SDL_SetRenderDrawColor(sdl_, clear_color.r, clear_color.g, clear_color.b, clear_color.a);
-  SDL_RenderClear(sdl_);
+  last_owner_ = nullptr;
   stage.draw(*this, 0, 0, 1);
-  clips_.clear();
-  SDL_RenderSetClipRect(sdl_, nullptr);
 
-  have_drawn_ = true;
-  drawn_hash_ = h;
-  ++frames_drawn_;
+  // Without a kept frame the output holds nothing from the last frame.
+  const bool full = force || !have_drawn_ || new_frame || !kept();
+  damage_.clear();
+  if (full) {
+    damage_.push_back(screen());
+  } else {
+    diff_.diff(last_ops_, ops_, damage_);
+  }
+  regions_.clear();
+  for (const IRect& d : damage_) regions_.push_back(d & screen());
+  merge_regions(regions_, max_regions);
+  if (!full && !regions_.empty()) cover_stretched(ops_, regions_, max_regions);
+  // An unchanged stage with a full redraw asked for still draws (an empty
+  // stage is drawn as the clear colour).
+  if (regions_.empty() && full) regions_.push_back(screen());
+
+  ops_drawn_ = ops_hidden_ = 0;
+  drawn_pixels_ = 0;
+  if (!regions_.empty()) {
+    if (frame_) SDL_SetRenderTarget(sdl_, frame_);
+    for (const IRect& r : regions_) {
+      draw_region(r);
+      drawn_pixels_ += r.area();
+    }
+    if (soft()) {
+      SDL_SetClipRect(target_, nullptr);
+    } else {
+      SDL_RenderSetClipRect(sdl_, nullptr);
+      SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_BLEND);
+      if (frame_) SDL_SetRenderTarget(sdl_, nullptr);
+    }
+    if (full) present_all_ = true;
+    if (!present_all_) {
+      unpresented_.insert(unpresented_.end(), regions_.begin(), regions_.end());
+      if (unpresented_.size() > 32) present_all_ = true;
+    }
+    have_drawn_ = true;
+    ++frames_drawn_;
+  }
+  std::swap(last_ops_, ops_);
+  // Only now: the frame's texts and stretched pictures had to stay until drawn.
+  trim_text_cache();
+  trim_stretch_cache();
+  ++frame_serial_;
+  return !regions_.empty();
+}
+
+void Renderer::draw_region(const IRect& region) {
+  const std::size_t n = ops_.size();
+  // Nothing under an operation that covers the whole region opaquely shows.
+  std::size_t first = 0;
+  bool clear = true;
+  for (std::size_t i = n; i-- > 0;)
+    if (ops_[i].opaque.contains(region) && ops_[i].bounds.intersects(region)) {
+      first = i;
+      clear = false;
+      break;
+    }
+  for (std::size_t i = 0; i < first; ++i)
+    if (ops_[i].bounds.intersects(region)) ++ops_hidden_;
+  cover_.clear();
+  for (std::size_t i = first + 1; i < n; ++i)
+    if (ops_[i].opaque.intersects(region)) cover_.push_back(uint32_t(i));
+
+  const SDL_Rect rr{region.x0, region.y0, region.x1 - region.x0, region.y1 - region.y0};
+  if (soft()) {
+    soft_clip(region);
+    if (clear) {
+      SDL_Rect q = rr;
+      SDL_FillRect(target_, &q,
+                   SDL_MapRGBA(target_->format, clear_color.r, clear_color.g, clear_color.b,
+                               clear_color.a));
+    }
+  } else {
+    clip_now_ = region;
+    SDL_RenderSetClipRect(sdl_, &rr);
+    if (clear) {
+      SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_NONE);
+      SDL_SetRenderDrawColor(sdl_, clear_color.r, clear_color.g, clear_color.b, clear_color.a);
+      SDL_RenderFillRect(sdl_, &rr);
+    }
+  }
+  std::size_t c = 0;
+  for (std::size_t i = first; i < n; ++i) {
+    const DrawOp& op = ops_[i];
+    if (!op.bounds.intersects(region)) continue;
+    // Skipped when a later opaque operation covers all it would show here.
+    while (c < cover_.size() && cover_[c] <= i) ++c;
+    const IRect shown = op.bounds & region;
+    bool hidden = false;
+    for (std::size_t k = c; k < cover_.size() && !hidden; ++k)
+      hidden = ops_[cover_[k]].opaque.contains(shown);
+    if (hidden) {
+      ++ops_hidden_;
+      continue;
+    }
+    const IRect clip = op.clip & region;
+    if (!(clip == clip_now_)) {
+      if (soft()) {
+        soft_clip(clip);
+      } else {
+        const SDL_Rect q{clip.x0, clip.y0, clip.x1 - clip.x0, clip.y1 - clip.y0};
+        SDL_RenderSetClipRect(sdl_, &q);
+        clip_now_ = clip;
+      }
+    }
+    if (soft()) {
+      soft_draw_op(op);
+    } else {
+      draw_op(op);
+    }
+    ++ops_drawn_;
+  }
+}
+
+void Renderer::draw_op(const DrawOp& op) {
+  // What is drawn opaque needs no blending: the same pixels, drawn faster.
+  const SDL_BlendMode blend = op.solid ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
+  auto* t = static_cast<SDL_Texture*>(op.texture);
+  switch (op.kind) {
+    case DrawOp::Kind::Fill: {
+      SDL_SetRenderDrawBlendMode(sdl_, blend);
+      SDL_SetRenderDrawColor(sdl_, op.r, op.g, op.b, op.a);
+      const SDL_FRect fr{op.x, op.y, op.w, op.h};
+      SDL_RenderFillRectF(sdl_, &fr);
+      break;
+    }
+    case DrawOp::Kind::Picture: {
+      SDL_SetTextureBlendMode(t, blend);
+      SDL_SetTextureAlphaMod(t, op.a);
+      const SDL_FRect fr{op.x, op.y, op.w, op.h};
+      SDL_RenderCopyF(sdl_, t, nullptr, &fr);
+      break;
+    }
+    case DrawOp::Kind::Text: {
+      SDL_SetTextureColorMod(t, op.r, op.g, op.b);
+      SDL_SetTextureAlphaMod(t, op.a);
+      const SDL_Rect dst{int(op.x), int(op.y), int(op.w), int(op.h)};
+      SDL_RenderCopy(sdl_, t, nullptr, &dst);
+      break;
+    }
+  }
+}
+
+bool Renderer::ensure_frame() {
+  // In memory the target itself keeps the frame.
+  if (target_) return false;
+  if (frame_ && frame_w_ == out_w_ && frame_h_ == out_h_) return false;
+  drop_frame();
+  if (out_w_ > 0 && out_h_ > 0 && SDL_RenderTargetSupported(sdl_)) {
+    frame_ = SDL_CreateTexture(sdl_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, out_w_,
+                               out_h_);
+    if (frame_) {
+      SDL_SetTextureBlendMode(frame_, SDL_BLENDMODE_NONE);
+      frame_w_ = out_w_;
+      frame_h_ = out_h_;
+    }
+  }
   return true;
 }
 
-void Renderer::present() { SDL_RenderPresent(sdl_); }
+void Renderer::drop_frame() {
+  if (frame_) SDL_DestroyTexture(frame_);
+  frame_ = nullptr;
+  frame_w_ = frame_h_ = 0;
+  last_ops_.clear();
+  unpresented_.clear();
+  present_all_ = true;
+  have_drawn_ = false;
+}
+
+void Renderer::present() {
+  if (soft()) {
+    if (window_) {
+      // Only what changed goes to the window.
+      SDL_Surface* ws = SDL_GetWindowSurface(window_);
+      if (ws) {
+        SDL_SetSurfaceBlendMode(target_, SDL_BLENDMODE_NONE);
+        std::vector<SDL_Rect> rects;
+        if (present_all_ || ws->w != target_->w || ws->h != target_->h) {
+          rects.push_back({0, 0, ws->w, ws->h});
+        } else {
+          for (const IRect& r : unpresented_)
+            rects.push_back({r.x0, r.y0, r.x1 - r.x0, r.y1 - r.y0});
+        }
+        for (SDL_Rect& r : rects) {
+          SDL_Rect d = r;
+          SDL_BlitSurface(target_, &r, ws, &d);
+        }
+        if (!rects.empty()) SDL_UpdateWindowSurfaceRects(window_, rects.data(), int(rects.size()));
+      }
+    }
+  } else if (frame_) {
+    SDL_SetRenderTarget(sdl_, nullptr);
+    SDL_RenderSetClipRect(sdl_, nullptr);
+    // An accelerated output holds nothing after a present: all of it.
+    SDL_RenderCopy(sdl_, frame_, nullptr, nullptr);
+    SDL_RenderPresent(sdl_);
+  } else {
+    SDL_RenderPresent(sdl_);
+  }
+  unpresented_.clear();
+  present_all_ = false;
+}
 
 Bitmap Renderer::read_pixels() const {
-  const int w = output_width(), h = output_height();
+  if (soft()) {
+    Bitmap out = Bitmap::solid(target_->w, target_->h, 0xFF000000u);
+    if (out.empty()) return out;
+    SDL_Rect all{0, 0, target_->w, target_->h};
+    SDL_SetSurfaceBlendMode(target_, SDL_BLENDMODE_NONE);
+    if (SDL_BlitSurface(target_, &all, out.surface(), &all) != 0) return {};
+    return out;
+  }
+  if (frame_) SDL_SetRenderTarget(sdl_, frame_);
+  int w = 0, h = 0;
+  if (frame_) {
+    w = frame_w_;
+    h = frame_h_;
+  } else if (target_) {
+    w = target_->w;
+    h = target_->h;
+  } else {
+    SDL_GetRendererOutputSize(sdl_, &w, &h);
+  }
   Bitmap out = Bitmap::solid(w, h, 0xFF000000u);
-  if (out.empty()) return out;
-  SDL_Surface* s = out.surface();
-  if (SDL_RenderReadPixels(sdl_, nullptr, SDL_PIXELFORMAT_ARGB8888, s->pixels, s->pitch) != 0)
-    return {};
-  return out;
+  bool ok = !out.empty();
+  if (ok) {
+    SDL_Surface* s = out.surface();
+    ok = SDL_RenderReadPixels(sdl_, nullptr, SDL_PIXELFORMAT_ARGB8888, s->pixels, s->pitch) == 0;
+  }
+  if (frame_) SDL_SetRenderTarget(sdl_, nullptr);
+  return ok ? std::move(out) : Bitmap();
 }
 
-void Renderer::fill_rect(const Rect& r, Color c, float alpha) {
+void Renderer::add_op(DrawOp& op, int tex_w, int tex_h, const Coverage* cover) {
+  // Numbered per owner, so an owner's operations keep their identity from
+  // frame to frame.
+  if (op.owner == last_owner_) {
+    op.seq = ++last_seq_;
+  } else {
+    last_owner_ = op.owner;
+    op.seq = last_seq_ = 0;
+  }
+  op.clip = clips_.empty() ? screen() : clips_.back();
+  const double x1 = double(op.x) + op.w, y1 = double(op.y) + op.h;
+  // Every pixel a renderer may touch, with one to spare for its rounding;
+  // for a picture or a text only about its ink.
+  IRect box{px_floor(op.x) - 1, px_floor(op.y) - 1, px_ceil(x1) + 1, px_ceil(y1) + 1};
+  // tex_w x tex_h: the pixels the coverage is measured in.
+  const double sx = tex_w > 0 ? double(op.w) / tex_w : 1, sy = tex_h > 0 ? double(op.h) / tex_h : 1;
+  // A resampling filter blends a little beyond the ink of a stretched one.
+  const bool resampled = tex_w > 0 && (px_trunc(op.w) != tex_w || px_trunc(op.h) != tex_h);
+  const int m = resampled ? 2 : 1;
+  if (cover) {
+    if (cover->ink.empty()) return;
+  }
+  // A stretched picture drawn as SDL draws it is redrawn whole: its bounds
+  // are its whole destination, which no region may cut.
+  if (cover && !op.stretched) {
+    box = box &
+          IRect{px_floor(op.x + cover->ink.x0 * sx) - m, px_floor(op.y + cover->ink.y0 * sy) - m,
+                px_ceil(op.x + cover->ink.x1 * sx) + m, px_ceil(op.y + cover->ink.y1 * sy) + m};
+  }
+  op.bounds = box & op.clip;
+  if (op.bounds.empty()) return;
+  // Pixels certainly covered: both where SDL's software renderer cuts the
+  // rectangle and the pixel centres inside it.
+  const int tx = px_trunc(op.x), ty = px_trunc(op.y);
+  const int tw = std::max(px_trunc(op.w), 1), th = std::max(px_trunc(op.h), 1);
+  const IRect inner = IRect{px_ceil(op.x), px_ceil(op.y), px_floor(x1), px_floor(y1)} &
+                      IRect{tx, ty, tx + tw, ty + th} & op.clip;
+  if (op.kind == DrawOp::Kind::Fill) {
+    op.solid = op.a == 255;
+    if (op.solid) op.opaque = inner;
+  } else if (op.kind == DrawOp::Kind::Picture && cover && op.a == 255) {
+    op.solid = cover->all_opaque;
+    if (cover->all_opaque) {
+      op.opaque = inner;
+    } else if (!cover->opaque.empty()) {
+      // The opaque middle of the picture where it lands, kept off the edges
+      // a resampling filter may blend.
+      const IRect& o = cover->opaque;
+      op.opaque = IRect{px_ceil(op.x + o.x0 * sx) + m, px_ceil(op.y + o.y0 * sy) + m,
+                        px_floor(op.x + o.x1 * sx) - m, px_floor(op.y + o.y1 * sy) - m} &
+                  inner;
+    }
+  }
+  ops_.push_back(op);
+}
+
+void Renderer::fill_rect(const DisplayObject& owner, const Rect& r, Color c, float alpha) {
   const uint8_t a = scaled_alpha(c.a, alpha);
   if (a == 0 || !(r.w > 0) || !(r.h > 0)) return;
-  SDL_SetRenderDrawColor(sdl_, c.r, c.g, c.b, a);
-  const SDL_FRect fr{r.x, r.y, r.w, r.h};
-  SDL_RenderFillRectF(sdl_, &fr);
+  DrawOp op;
+  op.owner = &owner;
+  op.kind = DrawOp::Kind::Fill;
+  op.r = c.r, op.g = c.g, op.b = c.b, op.a = a;
+  op.x = r.x, op.y = r.y, op.w = r.w, op.h = r.h;
+  add_op(op, 0, 0, nullptr);
 }
 
-void Renderer::draw_texture(Texture& t, const Rect& dst, float alpha) {
+void Renderer::draw_texture(const DisplayObject& owner, Texture& t, const Rect& dst, float alpha) {
   const uint8_t a = scaled_alpha(255, alpha);
   if (a == 0 || !(dst.w > 0) || !(dst.h > 0)) return;
-  SDL_Texture* g = t.gpu(*this);
-  if (!g) return;
-  SDL_SetTextureAlphaMod(g, a);
-  const SDL_FRect fr{dst.x, dst.y, dst.w, dst.h};
-  SDL_RenderCopyF(sdl_, g, nullptr, &fr);
+  // Off the screen or outside its clip: not even made or uploaded.
+  const IRect clip = clips_.empty() ? screen() : clips_.back();
+  if ((IRect{px_floor(dst.x) - 1, px_floor(dst.y) - 1, px_ceil(double(dst.x) + dst.w) + 1,
+             px_ceil(double(dst.y) + dst.h) + 1} &
+       clip)
+          .empty())
+    return;
+  DrawOp op;
+  op.owner = &owner;
+  op.kind = DrawOp::Kind::Picture;
+  op.a = a;
+  op.content = t.id();
+  op.x = dst.x, op.y = dst.y, op.w = dst.w, op.h = dst.h;
+  const Bitmap& bmp = t.bitmap();
+  const int bw = bmp.width(), bh = bmp.height();
+  if (!soft()) {
+    // The GPU scales and clips exactly: the picture as it is.
+    SDL_Texture* g = t.gpu(*this);
+    if (!g) return;
+    op.texture = g;
+    add_op(op, bw, bh, &t.coverage());
+    return;
+  }
+  SDL_Surface* s = bmp.surface();
+  if (!s) return;
+  op.texture = s;
+  const Coverage& cover = t.coverage();
+  // As SDL's software renderer cuts the destination.
+  const int ix = px_trunc(dst.x), iy = px_trunc(dst.y), iw = px_trunc(dst.w), ih = px_trunc(dst.h);
+  if (iw <= 0 || ih <= 0) return;
+  if (iw != bw || ih != bh) {
+    const IRect whole{ix, iy, ix + iw, iy + ih};
+    // SDL resamples a stretched picture cut by the clip from a cut source,
+    // so those are drawn as SDL draws them (and never cut by a region).
+    // Any other is resampled once and then copied: the same pixels.
+    const StretchEntry* st = nullptr;
+    if (clip.contains(whole) || !screen().contains(whole)) st = stretched(t, s, iw, ih);
+    if (st) {
+      op.texture = st->pic.surface();
+      op.x = float(ix), op.y = float(iy), op.w = float(iw), op.h = float(ih);
+      op.source = st->cover.ink;
+      if (a == 255 && !st->cover.all_opaque) op.source_opaque = st->cover.opaque & st->cover.ink;
+    } else {
+      op.stretched = true;
+    }
+  } else {
+    // Copied pixel for pixel: only its ink, and its opaque middle without
+    // blending.
+    op.source = cover.ink;
+    if (a == 255 && !cover.all_opaque) op.source_opaque = cover.opaque & cover.ink;
+  }
+  add_op(op, bw, bh, &cover);
+}
+
+void Renderer::trim_stretch_cache() {
+  // What this frame drew stays.
+  while (stretch_bytes_ > stretch_cache_max_bytes && !stretch_lru_.empty() &&
+         stretch_lru_.back().used != frame_serial_) {
+    StretchEntry& old = stretch_lru_.back();
+    stretch_bytes_ -= old.bytes();
+    stretch_index_.erase(std::make_tuple(old.id, old.w, old.h));
+    stretch_lru_.pop_back();
+  }
+}
+
+void Renderer::drop_stretch_cache() {
+  stretch_lru_.clear();
+  stretch_index_.clear();
+  stretch_bytes_ = 0;
 }
 
 const Renderer::TextEntry& Renderer::text_texture(const TextField& f, int px_size, int wrap_w) {
@@ -215,6 +595,7 @@ const Renderer::TextEntry& Renderer::text_texture(const TextField& f, int px_siz
 
   TextEntry e;
   e.key = key;
+  e.serial = next_text_serial_++;
   TTF_Font* font = shown.empty() ? nullptr : text::font_for(f.font, f.bold, px_size, shown);
   if (font) {
     const int align = f.halign == HAlign::Left     ? TTF_WRAPPED_ALIGN_LEFT
@@ -223,19 +604,26 @@ const Renderer::TextEntry& Renderer::text_texture(const TextField& f, int px_siz
     TTF_SetFontWrappedAlign(font, align);
     // White glyphs; the field's colour is applied when drawing, so one
     // texture serves every colour.
-    SDL_Surface* s = TTF_RenderUTF8_Blended_Wrapped(font, shown.c_str(), SDL_Color{255, 255, 255, 255},
-                                                    Uint32(std::max(wrap_w, 0)));
+    SDL_Surface* s = TTF_RenderUTF8_Blended_Wrapped(
+        font, shown.c_str(), SDL_Color{255, 255, 255, 255}, Uint32(std::max(wrap_w, 0)));
     ++text_renders_;
     if (s) {
-      e.tex = SDL_CreateTextureFromSurface(sdl_, s);
+      e.ink = ink_of(s);
       e.w = s->w;
       e.h = s->h;
       e.bytes = std::size_t(s->w) * std::size_t(s->h) * 4;
-      SDL_FreeSurface(s);
-      if (e.tex) {
-        SDL_SetTextureBlendMode(e.tex, SDL_BLENDMODE_BLEND);
+      if (soft()) {
+        // Drawn from as it is.
+        e.surf = s;
+        SDL_SetSurfaceBlendMode(s, SDL_BLENDMODE_BLEND);
       } else {
-        e.bytes = 0;
+        e.tex = SDL_CreateTextureFromSurface(sdl_, s);
+        SDL_FreeSurface(s);
+        if (e.tex) {
+          SDL_SetTextureBlendMode(e.tex, SDL_BLENDMODE_BLEND);
+        } else {
+          e.bytes = 0;
+        }
       }
     }
   }
@@ -246,12 +634,23 @@ const Renderer::TextEntry& Renderer::text_texture(const TextField& f, int px_siz
   return text_lru_.front();
 }
 
+void Renderer::drop_text_cache() {
+  for (auto& e : text_lru_) {
+    if (e.tex) SDL_DestroyTexture(e.tex);
+    if (e.surf) SDL_FreeSurface(e.surf);
+  }
+  text_lru_.clear();
+  text_index_.clear();
+  text_bytes_ = 0;
+}
+
 void Renderer::trim_text_cache() {
   // The newest entry is never dropped: the caller is about to draw it.
   while (text_lru_.size() > 1 &&
          (text_lru_.size() > text_cache_max_entries || text_bytes_ > text_cache_max_bytes)) {
     TextEntry& old = text_lru_.back();
     if (old.tex) SDL_DestroyTexture(old.tex);
+    if (old.surf) SDL_FreeSurface(old.surf);
     text_bytes_ -= old.bytes;
     text_index_.erase(old.key);
     text_lru_.pop_back();
@@ -264,7 +663,7 @@ void Renderer::draw_text(const TextField& f, float sx, float sy, float alpha) {
   const int px_size = std::clamp(px_round(f.size), 1, 1024);
   const int wrap_w = f.wrap && f.width >= 1 ? px_round(f.width) : 0;
   const TextEntry& e = text_texture(f, px_size, wrap_w);
-  if (!e.tex) return;
+  if (!e.tex && !e.surf) return;
 
   const float bw = std::max(f.width, 0.f), bh = std::max(f.height, 0.f);
   float x = sx, y = sy;
@@ -273,42 +672,36 @@ void Renderer::draw_text(const TextField& f, float sx, float sy, float alpha) {
   if (f.valign == VAlign::Center) y += (bh - float(e.h)) / 2;
   if (f.valign == VAlign::Bottom) y += bh - float(e.h);
 
-  SDL_SetTextureColorMod(e.tex, f.color.r, f.color.g, f.color.b);
-  SDL_SetTextureAlphaMod(e.tex, a);
   // Whole pixels keep the glyphs sharp.
-  const SDL_Rect dst{px_round(x), px_round(y), e.w, e.h};
-  SDL_RenderCopy(sdl_, e.tex, nullptr, &dst);
+  DrawOp op;
+  op.owner = &f;
+  op.kind = DrawOp::Kind::Text;
+  op.r = f.color.r, op.g = f.color.g, op.b = f.color.b, op.a = a;
+  op.content = e.serial;
+  op.x = float(px_round(x)), op.y = float(px_round(y));
+  op.w = float(e.w), op.h = float(e.h);
+  if (soft()) {
+    op.texture = e.surf;
+    op.source = e.ink;
+  } else {
+    op.texture = e.tex;
+  }
+  Coverage cover;
+  cover.ink = e.ink;
+  add_op(op, e.w, e.h, &cover);
 }
 
 bool Renderer::push_clip(const Rect& r) {
-  int x0 = px_round(r.x), y0 = px_round(r.y);
-  int x1 = px_round(double(r.x) + r.w), y1 = px_round(double(r.y) + r.h);
-  if (!clips_.empty()) {
-    const ClipRect& c = clips_.back();
-    x0 = std::max(x0, c.x);
-    y0 = std::max(y0, c.y);
-    x1 = std::min(x1, c.x + c.w);
-    y1 = std::min(y1, c.y + c.h);
-  }
-  if (x1 <= x0 || y1 <= y0) return false;
-  clips_.push_back({x0, y0, x1 - x0, y1 - y0});
-  apply_clip();
+  const IRect c = IRect{px_round(r.x), px_round(r.y), px_round(double(r.x) + r.w),
+                        px_round(double(r.y) + r.h)} &
+                  (clips_.empty() ? screen() : clips_.back());
+  if (c.empty()) return false;
+  clips_.push_back(c);
   return true;
 }
 
 void Renderer::pop_clip() {
   if (!clips_.empty()) clips_.pop_back();
-  apply_clip();
-}
-
-void Renderer::apply_clip() {
-  if (clips_.empty()) {
-    SDL_RenderSetClipRect(sdl_, nullptr);
-    return;
-  }
-  const ClipRect& c = clips_.back();
-  const SDL_Rect r{c.x, c.y, c.w, c.h};
-  SDL_RenderSetClipRect(sdl_, &r);
 }
 
 }  // namespace pf

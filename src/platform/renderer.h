@@ -2,13 +2,26 @@
 // Draws the display list through SDL_Renderer: a window's renderer
 // (accelerated when the machine has one, else software) or a software
 // renderer into a surface (headless runs, tests, benchmarks).
+//
+// The picture is kept from frame to frame: by a software renderer in its own
+// surface, by an accelerated one in a render-target texture. Each frame the
+// stage's drawing is recorded, compared with the last drawn frame, and only
+// the regions that changed are drawn again, clipped to them; then the kept
+// frame is presented. Within a region nothing is drawn under an opaque
+// picture or fill that covers it.
+//
+// A software renderer draws on its surface itself, with SDL's own blitters
+// and scalers (value for value what SDL's software renderer would draw),
+// straight from the pictures' bitmaps, so no picture is held twice.
 #include <cstdint>
 #include <list>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <unordered_map>
 #include <vector>
 
+#include "platform/damage.h"
 #include "platform/display.h"
 #include "platform/texture.h"
 
@@ -39,27 +52,31 @@ class Renderer {
   bool vsync() const { return vsync_; }
   int output_width() const;
   int output_height() const;
-  // The target of an offscreen renderer (nullptr for a window).
+  // The surface a software renderer draws and keeps its frame in (nullptr
+  // for an accelerated one).
   SDL_Surface* target() const { return target_; }
   // The driver lost its textures (a device reset): everything uploads again.
   void textures_lost();
-  // Resizes an offscreen target (drawn again on the next frame).
+  // Resizes a software target (drawn again on the next frame).
   void resize_offscreen(int w, int h);
 
-  // Draws the stage unless nothing it depends on changed since the last draw
-  // (then the picture on the target stands, and false is returned).
+  // Draws what changed on the stage since the last draw (everything when
+  // forced or invalidated). False when nothing changed: then the kept frame
+  // stands and nothing is drawn.
   bool draw_stage(Stage& stage, bool force = false);
-  // The next draw_stage draws whatever the state.
+  // The next draw_stage draws the whole stage.
   void invalidate() { have_drawn_ = false; }
+  // Shows the kept frame.
   void present();
-  // The pixels of what was drawn (call before present).
+  // The pixels of the kept frame: what was drawn last.
   Bitmap read_pixels() const;
 
   Color clear_color{0, 0, 0, 255};
 
-  // Drawing in stage pixels, for the display objects.
-  void fill_rect(const Rect& r, Color c, float alpha);
-  void draw_texture(Texture& t, const Rect& dst, float alpha);
+  // What the display objects call as the stage is walked, in stage pixels;
+  // each call is one operation of `owner`.
+  void fill_rect(const DisplayObject& owner, const Rect& r, Color c, float alpha);
+  void draw_texture(const DisplayObject& owner, Texture& t, const Rect& dst, float alpha);
   void draw_text(const TextField& f, float sx, float sy, float alpha);
   // Narrows the clip to r (intersected with the current one). False when
   // nothing is left to draw in: the caller skips its subtree and does not pop.
@@ -70,42 +87,106 @@ class Renderer {
   std::size_t text_cache_entries() const { return text_lru_.size(); }
   uint64_t text_renders() const { return text_renders_; }
   uint64_t frames_drawn() const { return frames_drawn_; }
+  // What the last drawn frame redrew: its regions and their pixel count (the
+  // whole screen for a full redraw).
+  const std::vector<IRect>& last_regions() const { return regions_; }
+  long long last_drawn_pixels() const { return drawn_pixels_; }
+  // Operations drawn and skipped (under something opaque) in the last frame.
+  std::size_t last_ops_drawn() const { return ops_drawn_; }
+  std::size_t last_ops_hidden() const { return ops_hidden_; }
 
  private:
   Renderer() = default;
   static std::unique_ptr<Renderer> wrap(SDL_Renderer* r, bool software, bool vsync);
 
-  struct ClipRect {
-    int x, y, w, h;
-  };
-  void apply_clip();
-
   struct TextEntry {
     std::string key;
-    SDL_Texture* tex = nullptr;  // nullptr: renders to nothing (empty text, no font)
+    SDL_Texture* tex = nullptr;   // accelerated: the glyphs' texture
+    SDL_Surface* surf = nullptr;  // software: the glyphs themselves
     int w = 0, h = 0;
     std::size_t bytes = 0;
+    uint64_t serial = 0;  // never reused, so a new text is always a change
+    IRect ink;            // where its glyphs have any ink
   };
   const TextEntry& text_texture(const TextField& f, int px_size, int wrap_w);
   void trim_text_cache();
+  void drop_text_cache();
+
+  // Recording: the operation's derived fields, then keeping it.
+  void add_op(DrawOp& op, int tex_w, int tex_h, const Coverage* cover);
+  // Software: a picture resampled to w x h once, by SDL's own scaler as it
+  // would each time it draws it stretched, so that it is then copied pixel
+  // for pixel; with its own coverage. nullptr when it cannot be made.
+  struct StretchEntry;
+  const StretchEntry* stretched(const Texture& t, SDL_Surface* src, int w, int h);
+  void trim_stretch_cache();
+  void drop_stretch_cache();
+  IRect screen() const { return {0, 0, out_w_, out_h_}; }
+  void output_size(int& w, int& h) const;
+  // The frame stays between frames: in memory, or in the kept texture.
+  bool kept() const { return target_ || frame_; }
+  // Software drawing on target_ (renderer_soft.cpp).
+  void soft_clip(const IRect& clip);
+  void soft_draw_op(const DrawOp& op);
+  void soft_stretch_cut(const DrawOp& op, SDL_Surface* src);
+  // The kept frame for the present output size (made when missing).
+  bool ensure_frame();
+  void drop_frame();
+  void draw_region(const IRect& region);
+  void draw_op(const DrawOp& op);
+  bool soft() const { return target_ != nullptr; }
 
   SDL_Renderer* sdl_ = nullptr;
-  SDL_Surface* target_ = nullptr;  // owned, offscreen only
+  SDL_Surface* target_ = nullptr;  // owned: software renderers draw and keep the frame here
+  SDL_Window* window_ = nullptr;   // a software renderer's window, shown a copy of target_
   uint64_t gen_ = 0;
   bool software_ = false, vsync_ = false;
-  std::vector<ClipRect> clips_;
+
+  SDL_Texture* frame_ = nullptr;  // the kept frame; nullptr: drawn straight to the output
+  int frame_w_ = 0, frame_h_ = 0;
+  int out_w_ = 0, out_h_ = 0;     // this frame's output size
+  std::vector<IRect> clips_;
+  IRect clip_now_;  // the clip set while a region is drawn
+  std::vector<DrawOp> ops_, last_ops_;  // this frame's and the last drawn frame's
+  const void* last_owner_ = nullptr;  // whose operation was recorded last, and its number
+  uint32_t last_seq_ = 0;
+  FrameDiff diff_;
+  std::vector<IRect> damage_, regions_;
+  std::vector<IRect> unpresented_;  // drawn into the kept frame since the last present
+  bool present_all_ = true;
+  std::vector<uint32_t> cover_;  // opaque operations of a region (scratch)
 
   bool have_drawn_ = false;
-  uint64_t drawn_hash_ = 0;
   uint64_t frames_drawn_ = 0;
+  long long drawn_pixels_ = 0;
+  std::size_t ops_drawn_ = 0, ops_hidden_ = 0;
+
+  struct StretchEntry {
+    uint64_t id;
+    int w, h;
+    Bitmap pic;
+    Coverage cover;
+    uint64_t used;  // the frame that last drew it
+    std::size_t bytes() const { return std::size_t(w) * std::size_t(h) * 4; }
+  };
+  struct StretchKeyHash {
+    std::size_t operator()(const std::tuple<uint64_t, int, int>& k) const {
+      return std::hash<uint64_t>()(std::get<0>(k)) ^ (std::size_t(std::get<1>(k)) << 20) ^
+             std::size_t(std::get<2>(k));
+    }
+  };
+  std::list<StretchEntry> stretch_lru_;  // most recently used first
+  std::unordered_map<std::tuple<uint64_t, int, int>, std::list<StretchEntry>::iterator,
+                     StretchKeyHash>
+      stretch_index_;
+  std::size_t stretch_bytes_ = 0;
+  uint64_t frame_serial_ = 0;
 
   std::list<TextEntry> text_lru_;  // most recently used first
   std::unordered_map<std::string, std::list<TextEntry>::iterator> text_index_;
   std::size_t text_bytes_ = 0;
   uint64_t text_renders_ = 0;
+  uint64_t next_text_serial_ = 1;
 };
-
-// Hash of the stage as Stage::fold_state sees it, seeded for a fresh frame.
-uint64_t stage_state_hash(const Stage& stage);
 
 }  // namespace pf

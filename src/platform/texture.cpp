@@ -2,11 +2,17 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <pixman.h>
 
 #include <algorithm>
 #include <atomic>
+#include <condition_variable>
+#include <deque>
+#include <mutex>
+#include <thread>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <vector>
 
 #include "platform/px.h"
@@ -16,11 +22,8 @@ namespace pf {
 namespace {
 
 void ensure_image_init() {
-  static bool done = false;
-  if (!done) {
-    done = true;
-    IMG_Init(IMG_INIT_PNG);
-  }
+  static std::once_flag once;
+  std::call_once(once, [] { IMG_Init(IMG_INIT_PNG); });
 }
 
 SDL_Surface* make_argb(int w, int h) {
@@ -38,7 +41,8 @@ Bitmap adopt(SDL_Surface* s) {
 }
 
 inline uint32_t* row(SDL_Surface* s, int y) {
-  return reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(s->pixels) + std::ptrdiff_t(y) * s->pitch);
+  return reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(s->pixels) +
+                                     std::ptrdiff_t(y) * s->pitch);
 }
 
 struct Premul {
@@ -54,6 +58,32 @@ inline uint8_t channel(float v) {
   if (!(v > 0)) return 0;
   if (v >= 255.f) return 255;
   return uint8_t(std::lround(v));
+}
+
+void premultiply(const uint32_t* in, uint32_t* out, int n) {
+  for (int i = 0; i < n; ++i) {
+    const uint32_t p = in[i], a = p >> 24;
+    if (a == 255) {
+      out[i] = p;
+      continue;
+    }
+    auto m = [a](uint32_t c) { return (c * a + 127) / 255; };
+    out[i] = a << 24 | m((p >> 16) & 255) << 16 | m((p >> 8) & 255) << 8 | m(p & 255);
+  }
+}
+
+// In place.
+void unpremultiply(uint32_t* px, int n) {
+  for (int i = 0; i < n; ++i) {
+    const uint32_t p = px[i], a = p >> 24;
+    if (a == 255) continue;
+    if (a == 0) {
+      px[i] = 0;
+      continue;
+    }
+    auto u = [a](uint32_t c) { return std::min<uint32_t>(255, (c * 255 + a / 2) / a); };
+    px[i] = a << 24 | u((p >> 16) & 255) << 16 | u((p >> 8) & 255) << 8 | u(p & 255);
+  }
 }
 
 }  // namespace
@@ -96,84 +126,174 @@ Bitmap Bitmap::decode_png_memory(const void* data, std::size_t size) {
   return adopt(IMG_Load_RW(rw, 1));
 }
 
+Bitmap Bitmap::resized(int w, int h) const {
+  if (!surf_ || w <= 0 || h <= 0) return {};
+  SDL_Surface* s = surf_;
+  const int sw = s->w, sh = s->h;
+  SDL_Surface* d = make_argb(w, h);
+  if (!d) return {};
+  SDL_SetSurfaceBlendMode(d, SDL_BLENDMODE_BLEND);
+  if (SDL_MUSTLOCK(s)) SDL_LockSurface(s);
+  if (sw == w && sh == h) {
+    // Nothing to resample; what blending over transparent black would leave.
+    for (int y = 0; y < h; ++y) {
+      const uint32_t* in = row(s, y);
+      uint32_t* out = row(d, y);
+      for (int x = 0; x < w; ++x) out[x] = (in[x] >> 24) ? in[x] : 0;
+    }
+  } else {
+    // pixman works on premultiplied pixels; an opaque picture already is.
+    bool opaque = true;
+    for (int y = 0; y < sh && opaque; ++y) {
+      const uint32_t* in = row(s, y);
+      for (int x = 0; x < sw; ++x)
+        if ((in[x] >> 24) != 255) {
+          opaque = false;
+          break;
+        }
+    }
+    std::vector<uint32_t> premul_src;
+    uint32_t* bits = row(s, 0);
+    int stride = s->pitch;
+    if (!opaque) {
+      premul_src.resize(std::size_t(sw) * sh);
+      for (int y = 0; y < sh; ++y) premultiply(row(s, y), &premul_src[std::size_t(y) * sw], sw);
+      bits = premul_src.data();
+      stride = sw * 4;
+    }
+    pixman_image_t* si = pixman_image_create_bits(PIXMAN_a8r8g8b8, sw, sh, bits, stride);
+    pixman_image_t* di = pixman_image_create_bits(PIXMAN_a8r8g8b8, w, h, row(d, 0), d->pitch);
+    if (si && di) {
+      const double fx = double(sw) / w, fy = double(sh) / h;
+      pixman_transform_t t;
+      pixman_transform_init_scale(&t, pixman_double_to_fixed(fx), pixman_double_to_fixed(fy));
+      pixman_image_set_transform(si, &t);
+      pixman_image_set_repeat(si, PIXMAN_REPEAT_PAD);
+      // Bilinear down to three quarters of the size, as Cairo draws: it is
+      // fast, and no source pixel is skipped yet.
+      constexpr double bilinear_up_to = 1 / 0.75;
+      if (fx <= bilinear_up_to && fy <= bilinear_up_to) {
+        pixman_image_set_filter(si, PIXMAN_FILTER_BILINEAR, nullptr, 0);
+      } else {
+        // Each output pixel averages the source under its footprint (a box
+        // over the bilinear picture) along a shrunk axis; bilinear along an
+        // enlarged one.
+        int n = 0;
+        pixman_fixed_t* params = pixman_filter_create_separable_convolution(
+            &n, pixman_double_to_fixed(std::max(fx, 1.0)),
+            pixman_double_to_fixed(std::max(fy, 1.0)), PIXMAN_KERNEL_LINEAR, PIXMAN_KERNEL_LINEAR,
+            fx > bilinear_up_to ? PIXMAN_KERNEL_BOX : PIXMAN_KERNEL_IMPULSE,
+            fy > bilinear_up_to ? PIXMAN_KERNEL_BOX : PIXMAN_KERNEL_IMPULSE, 4, 4);
+        if (params) {
+          pixman_image_set_filter(si, PIXMAN_FILTER_SEPARABLE_CONVOLUTION, params, n);
+          free(params);
+        } else {
+          pixman_image_set_filter(si, PIXMAN_FILTER_GOOD, nullptr, 0);
+        }
+      }
+      pixman_image_composite32(PIXMAN_OP_SRC, si, nullptr, di, 0, 0, 0, 0, 0, 0, w, h);
+    }
+    if (si) pixman_image_unref(si);
+    if (di) pixman_image_unref(di);
+    if (!opaque)
+      for (int y = 0; y < h; ++y) unpremultiply(row(d, y), w);
+  }
+  if (SDL_MUSTLOCK(s)) SDL_UnlockSurface(s);
+  return Bitmap(d);
+}
+
 void Bitmap::draw_scaled(const Bitmap& src, int dx, int dy, int dw, int dh) {
   if (!surf_ || src.empty() || dw <= 0 || dh <= 0) return;
-  SDL_Surface* s = src.surf_;
   SDL_Surface* d = surf_;
-  const int sw = s->w, sh = s->h;
-  const double fx = double(sw) / dw, fy = double(sh) / dh;
-  // Samples per destination pixel along each axis: one when enlarging, enough
-  // to cover the source footprint when shrinking.
-  const int nx = std::clamp(px_ceil(fx - 1e-9), 1, 16);
-  const int ny = std::clamp(px_ceil(fy - 1e-9), 1, 16);
-  const float inv = 1.f / float(nx * ny);
-
   const int x0 = std::max(0, dx), x1 = std::min(d->w, dx + dw);
   const int y0 = std::max(0, dy), y1 = std::min(d->h, dy + dh);
   if (x0 >= x1 || y0 >= y1) return;
-
-  // Per column: the source taps of every sample.
-  struct Tap {
-    int i0, i1;
-    float t;
-  };
-  auto taps = [](double pos, int n) {
-    // pos is in source pixel units measured from pixel centres.
-    const double fl = std::floor(pos);
-    Tap tp;
-    tp.t = float(pos - fl);
-    const int i = px_round(fl);
-    tp.i0 = std::clamp(i, 0, n - 1);
-    tp.i1 = std::clamp(i + 1, 0, n - 1);
-    return tp;
-  };
-  std::vector<Tap> col(std::size_t(x1 - x0) * nx);
-  for (int x = x0; x < x1; ++x)
-    for (int k = 0; k < nx; ++k)
-      col[std::size_t(x - x0) * nx + k] = taps((x - dx + (k + 0.5) / nx) * fx - 0.5, sw);
-
-  if (SDL_MUSTLOCK(s)) SDL_LockSurface(s);
+  const Bitmap scaled = src.resized(dw, dh);
+  if (scaled.empty()) return;
+  SDL_Surface* s = scaled.surf_;
   if (SDL_MUSTLOCK(d)) SDL_LockSurface(d);
   for (int y = y0; y < y1; ++y) {
+    const uint32_t* in = row(s, y - dy) - dx;
     uint32_t* out = row(d, y);
     for (int x = x0; x < x1; ++x) {
-      Premul acc;
-      for (int j = 0; j < ny; ++j) {
-        const Tap ty = taps((y - dy + (j + 0.5) / ny) * fy - 0.5, sh);
-        const uint32_t* r0 = row(s, ty.i0);
-        const uint32_t* r1 = row(s, ty.i1);
-        for (int k = 0; k < nx; ++k) {
-          const Tap& tx = col[std::size_t(x - x0) * nx + k];
-          const Premul a = premul(r0[tx.i0]), b = premul(r0[tx.i1]);
-          const Premul c = premul(r1[tx.i0]), e = premul(r1[tx.i1]);
-          const float w00 = (1 - tx.t) * (1 - ty.t), w10 = tx.t * (1 - ty.t);
-          const float w01 = (1 - tx.t) * ty.t, w11 = tx.t * ty.t;
-          acc.a += a.a * w00 + b.a * w10 + c.a * w01 + e.a * w11;
-          acc.r += a.r * w00 + b.r * w10 + c.r * w01 + e.r * w11;
-          acc.g += a.g * w00 + b.g * w10 + c.g * w01 + e.g * w11;
-          acc.b += a.b * w00 + b.b * w10 + c.b * w01 + e.b * w11;
-        }
-      }
-      acc.a *= inv;
-      acc.r *= inv;
-      acc.g *= inv;
-      acc.b *= inv;
       // Source over destination, in premultiplied form.
-      const Premul under = premul(out[x]);
-      const float k = 1 - acc.a;
-      const float oa = acc.a + under.a * k;
+      const Premul top = premul(in[x]), under = premul(out[x]);
+      const float k = 1 - top.a;
+      const float oa = top.a + under.a * k;
       if (oa <= 0) {
         out[x] = 0;
         continue;
       }
-      const float orr = (acc.r + under.r * k) / oa, og = (acc.g + under.g * k) / oa,
-                  ob = (acc.b + under.b * k) / oa;
+      const float orr = (top.r + under.r * k) / oa, og = (top.g + under.g * k) / oa,
+                  ob = (top.b + under.b * k) / oa;
       out[x] = uint32_t(channel(oa * 255.f)) << 24 | uint32_t(channel(orr)) << 16 |
                uint32_t(channel(og)) << 8 | channel(ob);
     }
   }
   if (SDL_MUSTLOCK(d)) SDL_UnlockSurface(d);
+}
+
+Coverage measure_coverage(const Bitmap& b) {
+  Coverage c;
+  SDL_Surface* s = b.surface();
+  if (!s) return c;
+  const int w = s->w, h = s->h, cx = w / 2;
+  if (SDL_MUSTLOCK(s)) SDL_LockSurface(s);
+  // Per row: the ink's extent, and the opaque run through the middle column.
+  std::vector<int> left(h), right(h);
+  bool all = true;
+  IRect ink{w, h, 0, 0};
+  for (int y = 0; y < h; ++y) {
+    const uint32_t* p = row(s, y);
+    int first = 0;
+    while (first < w && (p[first] >> 24) == 0) ++first;
+    if (first < w) {
+      int last = w;
+      while ((p[last - 1] >> 24) == 0) --last;
+      ink.x0 = std::min(ink.x0, first), ink.x1 = std::max(ink.x1, last);
+      ink.y0 = std::min(ink.y0, y), ink.y1 = y + 1;
+    }
+    int l = cx, r = cx;
+    if ((p[cx] >> 24) == 255) {
+      while (l > 0 && (p[l - 1] >> 24) == 255) --l;
+      r = cx + 1;
+      while (r < w && (p[r] >> 24) == 255) ++r;
+    }
+    left[y] = l;
+    right[y] = r;
+    all = all && l == 0 && r == w;
+  }
   if (SDL_MUSTLOCK(s)) SDL_UnlockSurface(s);
+  c.ink = ink.empty() ? IRect{} : ink;
+  if (all) {
+    c.all_opaque = true;
+    c.opaque = {0, 0, w, h};
+    return c;
+  }
+  // The rows about the middle one, widened up and down while the rectangle
+  // they share grows.
+  int top = h / 2, bottom = top + 1, l = left[top], r = right[top];
+  if (r <= l) return c;
+  long long best = (long long)(r - l);
+  for (;;) {
+    const auto try_row = [&](int y, long long& area, int& nl, int& nr) {
+      nl = std::max(l, left[y]);
+      nr = std::min(r, right[y]);
+      area = nr > nl ? (long long)(nr - nl) * (bottom - top + 1) : 0;
+    };
+    long long up = 0, down = 0;
+    int ul = 0, ur = 0, dl = 0, dr = 0;
+    if (top > 0) try_row(top - 1, up, ul, ur);
+    if (bottom < h) try_row(bottom, down, dl, dr);
+    if (up <= best && down <= best) break;
+    if (up >= down) {
+      --top, l = ul, r = ur, best = up;
+    } else {
+      ++bottom, l = dl, r = dr, best = down;
+    }
+  }
+  c.opaque = {l, top, r, bottom};
+  return c;
 }
 
 Bitmap Bitmap::clone() const {
@@ -199,12 +319,147 @@ uint32_t Bitmap::pixel(int x, int y) const {
 
 static std::atomic<uint64_t> next_texture_id{1};
 
+namespace {
+float sane_scale(float f) { return f > 0 && std::isfinite(f) ? f : 1; }
+}  // namespace
+
 Texture::Texture(Bitmap bmp, float scale_factor)
-    : bmp_(std::move(bmp)),
-      scale_(scale_factor > 0 && std::isfinite(scale_factor) ? scale_factor : 1),
-      id_(next_texture_id++) {
+    : bmp_(std::move(bmp)), scale_(sane_scale(scale_factor)), id_(next_texture_id++) {
   pixel_w_ = bmp_.width();
   pixel_h_ = bmp_.height();
+}
+
+// A picture still to make, shared by its texture and the thread that makes
+// pictures ahead.
+struct Texture::Pending {
+  std::mutex m;
+  std::condition_variable done;
+  enum class State { waiting, making, made } state = State::waiting;
+  Maker make;
+  Bitmap result;
+};
+
+namespace {
+
+// The thread that makes pictures ahead, and the pictures it has yet to make.
+struct Ahead {
+  std::mutex m;
+  std::condition_variable wake, idle;
+  std::deque<std::weak_ptr<Texture::Pending>> queue;
+  std::thread worker;
+  bool started = false, stop = false, busy = false;
+
+  ~Ahead() {
+    {
+      std::lock_guard lk(m);
+      stop = true;
+    }
+    wake.notify_all();
+    if (worker.joinable()) worker.join();
+  }
+
+  void add(const std::shared_ptr<Texture::Pending>& p) {
+    {
+      std::lock_guard lk(m);
+      // Unstarted, the list only grows: drop the pictures made or gone.
+      if (!started && queue.size() >= 4096)
+        std::erase_if(queue, [](const std::weak_ptr<Texture::Pending>& w) { return w.expired(); });
+      queue.push_back(p);
+    }
+    wake.notify_one();
+  }
+
+  void run() {
+    for (;;) {
+      std::shared_ptr<Texture::Pending> p;
+      {
+        std::unique_lock lk(m);
+        busy = false;
+        idle.notify_all();
+        wake.wait(lk, [&] { return stop || !queue.empty(); });
+        if (stop) return;
+        p = queue.front().lock();
+        queue.pop_front();
+        busy = true;
+      }
+      if (!p) continue;
+      Texture::Maker make;
+      {
+        std::lock_guard lk(p->m);
+        if (p->state != Texture::Pending::State::waiting) continue;
+        p->state = Texture::Pending::State::making;
+        make = std::move(p->make);
+      }
+      Bitmap b = make ? make() : Bitmap();
+      {
+        std::lock_guard lk(p->m);
+        p->result = std::move(b);
+        p->state = Texture::Pending::State::made;
+      }
+      p->done.notify_all();
+    }
+  }
+};
+
+Ahead& ahead() {
+  static Ahead a;
+  return a;
+}
+
+}  // namespace
+
+void make_pictures_ahead() {
+  // SDL_image starts here, not on the thread.
+  ensure_image_init();
+  Ahead& a = ahead();
+  std::lock_guard lk(a.m);
+  if (a.started) return;
+  a.started = true;
+  a.worker = std::thread([&a] { a.run(); });
+}
+
+void wait_for_pictures_ahead() {
+  Ahead& a = ahead();
+  std::unique_lock lk(a.m);
+  if (!a.started) return;
+  a.idle.wait(lk, [&] { return a.queue.empty() && !a.busy; });
+}
+
+Texture::Texture(int pixel_w, int pixel_h, Maker make, float scale_factor, bool ahead_of_need)
+    : pending_(std::make_shared<Pending>()),
+      pixel_w_(std::max(pixel_w, 0)),
+      pixel_h_(std::max(pixel_h, 0)),
+      scale_(sane_scale(scale_factor)),
+      id_(next_texture_id++) {
+  pending_->make = std::move(make);
+  if (ahead_of_need) ahead().add(pending_);
+}
+
+const Bitmap& Texture::bitmap() const {
+  if (pending_) {
+    std::unique_lock lk(pending_->m);
+    if (pending_->state == Pending::State::waiting) {
+      // Not begun yet: made here and now.
+      Maker make = std::move(pending_->make);
+      pending_->state = Pending::State::made;
+      lk.unlock();
+      if (make) bmp_ = make();
+    } else {
+      pending_->done.wait(lk, [&] { return pending_->state == Pending::State::made; });
+      bmp_ = std::move(pending_->result);
+      lk.unlock();
+    }
+    pending_.reset();
+  }
+  return bmp_;
+}
+
+const Coverage& Texture::coverage() const {
+  if (!measured_) {
+    measured_ = true;
+    coverage_ = measure_coverage(bitmap());
+  }
+  return coverage_;
 }
 
 Texture::~Texture() {
@@ -218,8 +473,9 @@ SDL_Texture* Texture::gpu(Renderer& r) {
   if (gpu_ && Renderer::alive(gpu_owner_)) SDL_DestroyTexture(gpu_);
   gpu_ = nullptr;
   gpu_owner_ = r.generation();
-  if (bmp_.empty()) return nullptr;
-  gpu_ = SDL_CreateTextureFromSurface(r.sdl(), bmp_.surface());
+  const Bitmap& bmp = bitmap();
+  if (bmp.empty()) return nullptr;
+  gpu_ = SDL_CreateTextureFromSurface(r.sdl(), bmp.surface());
   if (gpu_) {
     SDL_SetTextureBlendMode(gpu_, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(gpu_, SDL_ScaleModeLinear);

@@ -3,8 +3,11 @@
 // size divided by its scale factor, so a 2x picture reports its design size.
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
+
+#include "platform/damage.h"
 
 struct SDL_Surface;
 struct SDL_Texture;
@@ -33,8 +36,12 @@ class Bitmap {
   static Bitmap decode_png(const std::string& path);
   static Bitmap decode_png_memory(const void* data, std::size_t size);
 
-  // Draws src over this bitmap, scaled to (dw, dh) at (dx, dy), with bilinear
-  // smoothing (area-averaged when shrinking) and ordinary alpha blending.
+  // This picture resampled to w x h (pixman: bilinear when enlarging or
+  // shrinking a little, area-averaged when shrinking more, edges clamped). The same size is a copy
+  // in which fully transparent pixels become transparent black.
+  Bitmap resized(int w, int h) const;
+  // Draws src over this bitmap, resized to (dw, dh) at (dx, dy), with
+  // ordinary alpha blending.
   void draw_scaled(const Bitmap& src, int dx, int dy, int dw, int dh);
 
   Bitmap clone() const;
@@ -51,12 +58,31 @@ class Bitmap {
   SDL_Surface* surf_ = nullptr;
 };
 
+// How a picture covers what lies under it, in its own pixels: where it has
+// any ink at all (outside, drawing it changes nothing), and where it is fully
+// opaque (all of it, or the largest rectangle about its centre).
+struct Coverage {
+  IRect ink;
+  IRect opaque;
+  bool all_opaque = false;
+};
+Coverage measure_coverage(const Bitmap& b);
+
 // A texture from a bitmap; uploaded to the GPU lazily by the renderer that
 // first draws it, so the display list works without any renderer. The bitmap
 // must not change once the texture is made.
 class Texture {
  public:
+  using Maker = std::function<Bitmap()>;
+
   explicit Texture(Bitmap bmp, float scale_factor = 1.0f);
+  // A texture of a known pixel size whose bitmap is made when it is first
+  // needed (drawn, or asked for), so that pictures no screen shows cost
+  // nothing; unless `ahead` is false it is also made beforehand by the
+  // thread of make_pictures_ahead once that runs, so the maker must read
+  // nothing that changes. A bitmap of another size is stretched to the
+  // stated one.
+  Texture(int pixel_w, int pixel_h, Maker make, float scale_factor = 1.0f, bool ahead = true);
   ~Texture();
   Texture(const Texture&) = delete;
   Texture& operator=(const Texture&) = delete;
@@ -67,7 +93,13 @@ class Texture {
   int pixel_width() const { return pixel_w_; }
   int pixel_height() const { return pixel_h_; }
   float scale_factor() const { return scale_; }
-  const Bitmap& bitmap() const { return bmp_; }
+  // The pixels (made now if they were not yet).
+  const Bitmap& bitmap() const;
+  bool made() const { return !pending_; }
+  // A picture still to make, shared with the pictures' thread.
+  struct Pending;
+  // Measured once, from the pixels.
+  const Coverage& coverage() const;
   uint64_t id() const { return id_; }
 
   // The GPU texture for this renderer (made on first use; nullptr for an
@@ -75,12 +107,24 @@ class Texture {
   SDL_Texture* gpu(Renderer& r);
 
  private:
-  Bitmap bmp_;
+  mutable Bitmap bmp_;
+  mutable std::shared_ptr<Pending> pending_;  // set until the bitmap is taken
+  mutable Coverage coverage_;
+  mutable bool measured_ = false;
   int pixel_w_ = 0, pixel_h_ = 0;
   float scale_ = 1;
   uint64_t id_;
   uint64_t gpu_owner_ = 0;  // generation of the renderer that holds gpu_
   SDL_Texture* gpu_ = nullptr;
 };
+
+// Starts making, one after another on a thread of their own, the pictures of
+// the textures that have a maker and were not needed yet (and of those made
+// later), so that a window's first frame finds its pictures made. A picture
+// needed meanwhile is made there and then, or taken from the thread when it
+// is making it. Call once the first frame is shown.
+void make_pictures_ahead();
+// Until the thread has made every picture it knows of (benchmarks, tests).
+void wait_for_pictures_ahead();
 
 }  // namespace pf

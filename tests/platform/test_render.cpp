@@ -2,9 +2,13 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include "platform/display.h"
 #include "platform/renderer.h"
@@ -38,6 +42,41 @@ struct Canvas {
     return r->read_pixels();
   }
 };
+
+// What a raw SDL renderer drew, and how many pixels two pictures differ in.
+Bitmap pixels_of(SDL_Renderer* r, int w, int h) {
+  Bitmap out = Bitmap::solid(w, h, 0xFF000000u);
+  EXPECT_EQ(SDL_RenderReadPixels(r, nullptr, SDL_PIXELFORMAT_ARGB8888, out.surface()->pixels,
+                                 out.surface()->pitch),
+            0);
+  return out;
+}
+int differing(const Bitmap& a, const Bitmap& b) {
+  int n = 0;
+  for (int y = 0; y < a.height(); ++y)
+    for (int x = 0; x < a.width(); ++x) n += a.pixel(x, y) != b.pixel(x, y);
+  return n;
+}
+// SDL's own software renderer, cleared to black, drawing the reference.
+struct Sdl_reference {
+  std::unique_ptr<Renderer> holder = Renderer::offscreen(64, 48);
+  SDL_Renderer* r = holder->sdl();
+  Sdl_reference() {
+    SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
+    SDL_RenderClear(r);
+  }
+  SDL_Texture* texture(const Bitmap& b) {
+    SDL_Texture* t = SDL_CreateTextureFromSurface(r, b.surface());
+    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
+    return t;
+  }
+  Bitmap pixels() { return pixels_of(r, 64, 48); }
+};
+
+void put(Bitmap& b, int x, int y, uint32_t argb) {
+  static_cast<uint32_t*>(b.surface()->pixels)[y * (b.surface()->pitch / 4) + x] = argb;
+}
 
 // Count of pixels in a rectangle that differ from the background.
 int inked(const Bitmap& b, int x0, int y0, int x1, int y1) {
@@ -151,24 +190,164 @@ TEST(Render, TextureOutlivesTheRendererThatUploadedIt) {
   EXPECT_EQ(inked(c.draw(), 0, 0, 64, 48), 0);
 }
 
-TEST(Render, UnchangedStageIsNotDrawnAgain) {
+TEST(Render, OnlyAChangeOnScreenIsDrawn) {
   Canvas c;
   Box* b = add_box(c.stage, 0, 0, 10, 10, {255, 255, 255, 255});
   EXPECT_TRUE(c.r->draw_stage(c.stage));
+  EXPECT_EQ(c.r->last_drawn_pixels(), 64 * 48);  // the first frame is drawn whole
   EXPECT_FALSE(c.r->draw_stage(c.stage));
   b->fill = {255, 0, 0, 255};
   EXPECT_TRUE(c.r->draw_stage(c.stage));
+  EXPECT_LT(c.r->last_drawn_pixels(), 64 * 48 / 4);  // about the box only
   EXPECT_FALSE(c.r->draw_stage(c.stage));
-  // A change inside a hidden container is no change on screen.
+  // What draws nothing changes nothing: an empty container, a hidden one and
+  // anything inside it, a transparent one.
   Container* hidden = c.stage.add<Container>();
-  EXPECT_TRUE(c.r->draw_stage(c.stage));
+  EXPECT_FALSE(c.r->draw_stage(c.stage));
   hidden->visible = false;
-  EXPECT_TRUE(c.r->draw_stage(c.stage));
   add_box(*hidden, 0, 0, 5, 5, {1, 2, 3, 255});
+  EXPECT_FALSE(c.r->draw_stage(c.stage));
+  Container* clear = c.stage.add<Container>();
+  clear->alpha = 0;
+  add_box(*clear, 20, 20, 5, 5, {1, 2, 3, 255});
   EXPECT_FALSE(c.r->draw_stage(c.stage));
   c.r->invalidate();
   EXPECT_TRUE(c.r->draw_stage(c.stage));
-  EXPECT_EQ(c.r->frames_drawn(), 5u);
+  EXPECT_EQ(c.r->last_drawn_pixels(), 64 * 48);
+  EXPECT_EQ(c.r->frames_drawn(), 3u);
+  // What was drawn stays in the kept frame.
+  EXPECT_EQ(red(c.r->read_pixels().pixel(5, 5)), 255);
+}
+
+TEST(Render, OpaqueLayersHideWhatLiesUnderThemInARegion) {
+  Canvas c;
+  add_box(c.stage, 0, 0, 64, 48, {0, 0, 255, 255});
+  Box* under = add_box(c.stage, 10, 10, 8, 8, {0, 255, 0, 255});
+  add_box(c.stage, 0, 0, 32, 48, {255, 0, 0, 255});  // opaque, over `under`
+  Box* dim = add_box(c.stage, 0, 0, 64, 48, {0, 0, 0, 128});
+  c.r->draw_stage(c.stage);
+  under->fill.g = 200;  // a change nobody can see
+  EXPECT_TRUE(c.r->draw_stage(c.stage));
+  // The blue and green boxes lie under the red one there; red and the
+  // dimming layer are drawn.
+  EXPECT_EQ(c.r->last_ops_drawn(), 2u);
+  EXPECT_EQ(c.r->last_ops_hidden(), 2u);
+  EXPECT_NEAR(red(c.r->read_pixels().pixel(12, 12)), 127, 2);
+  dim->visible = false;
+  c.r->draw_stage(c.stage);
+  EXPECT_EQ(c.r->read_pixels().pixel(12, 12), 0xFFFF0000u);
+}
+
+TEST(Render, StretchedPicturesLookAsSDLDrawsThem) {
+  // A gradient with soft edges, drawn stretched whole, cut by a clip, and
+  // partly off the screen, against SDL's own drawing of the same.
+  Bitmap bmp = Bitmap::transparent(20, 14);
+  for (int y = 0; y < 14; ++y)
+    for (int x = 0; x < 20; ++x)
+      put(bmp, x, y,
+          uint32_t(x == 0 || y == 13 ? 90 : 255) << 24 | uint32_t(x * 12) << 16 |
+              uint32_t(y * 18) << 8 | 200);
+  const struct Case {
+    const char* what;
+    Rect dst;
+    bool clipped;
+    Rect clip;
+    float alpha;
+  } cases[] = {
+      {"whole", {5.5f, 4.2f, 31.7f, 22.9f}, false, {}, 1},
+      {"whole, faded", {5.5f, 4.2f, 31.7f, 22.9f}, false, {}, 0.6f},
+      {"shrunk", {40, 30, 13, 9}, false, {}, 1},
+      {"cut by a clip", {5, 4, 33, 25}, true, {12, 9, 30, 12}, 1},
+      {"off the screen", {50, 30, 33, 25}, false, {}, 1},
+  };
+  std::vector<Case> all(std::begin(cases), std::end(cases));
+  // Clips cutting it at every side, in several places, shrunk and enlarged.
+  for (int i = 0; i < 12; ++i) {
+    const float cx = float(3 + i * 2), cy = float(2 + (i * 5) % 11);
+    all.push_back({"cut here and there", {4.7f + i * 0.3f, 3.2f, i % 2 ? 13.f : 41.f, 29.6f}, true,
+                   {cx, cy, 14.f + float(i), 9.f + float(i % 4)}, i % 3 ? 1.f : 0.7f});
+  }
+  // The same picture wholly opaque, which is copied rather than blended.
+  Bitmap solid = bmp.clone();
+  for (int y = 0; y < 14; ++y)
+    for (int x = 0; x < 20; ++x) put(solid, x, y, solid.pixel(x, y) | 0xFF000000u);
+  const auto check = [](const Bitmap& pic, const Case& k) {
+    auto tex = std::make_shared<Texture>(pic.clone());
+    Canvas c;
+    Container* holder = c.stage.add<Container>();
+    if (k.clipped) holder->clip = k.clip;
+    Image* img = holder->add<Image>(tex);
+    img->x = k.dst.x, img->y = k.dst.y, img->width = k.dst.w, img->height = k.dst.h;
+    img->alpha = k.alpha;
+    const Bitmap ours = c.draw();
+
+    Sdl_reference ref;
+    SDL_Renderer* r = ref.r;
+    SDL_Texture* t = ref.texture(pic);
+    SDL_SetTextureAlphaMod(t, Uint8(std::lround(255 * k.alpha)));
+    if (k.clipped) {
+      const SDL_Rect cr{int(k.clip.x), int(k.clip.y), int(k.clip.w), int(k.clip.h)};
+      SDL_RenderSetClipRect(r, &cr);
+    }
+    const SDL_FRect fr{k.dst.x, k.dst.y, k.dst.w, k.dst.h};
+    SDL_RenderCopyF(r, t, nullptr, &fr);
+    EXPECT_EQ(differing(ours, ref.pixels()), 0);
+  };
+  for (const Case& k : all) {
+    SCOPED_TRACE(k.what + std::string(" ") + std::to_string(k.clip.x) + "," +
+                 std::to_string(k.clip.y));
+    check(bmp, k);
+    SCOPED_TRACE("opaque");
+    check(solid, k);
+  }
+}
+
+TEST(Render, TranslucentFillsAndPicturesBlendAsSDLDoes) {
+  // Under them a picture of every kind of pixel, half of them translucent so
+  // that the frame's own alpha is not always whole; over it fills of many
+  // alphas and colours, cut by a clip, and a faded copy of the picture.
+  Bitmap bmp = Bitmap::transparent(64, 48);
+  for (int y = 0; y < 48; ++y)
+    for (int x = 0; x < 64; ++x)
+      put(bmp, x, y,
+          uint32_t(y < 24 ? 255 : (x * 4 + y) & 255) << 24 | uint32_t(x * 4) << 16 |
+              uint32_t(y * 5) << 8 | uint32_t((x * y) & 255));
+  auto tex = std::make_shared<Texture>(bmp.clone());
+  const struct Fill {
+    Rect r;
+    Color c;
+  } fills[] = {
+      {{0, 0, 64, 48}, {255, 255, 255, 1}},    {{3.5f, 2.25f, 40.6f, 30.1f}, {0, 0, 0, 110}},
+      {{-4, 10, 30, 0.5f}, {200, 40, 90, 254}}, {{20, -3, 50, 60}, {17, 200, 255, 77}},
+      {{30, 20, 0.3f, 0.3f}, {255, 0, 0, 128}},
+  };
+  Canvas c;
+  c.stage.add<Image>(tex);
+  Container* cut = c.stage.add<Container>();
+  cut->clip = Rect{5, 5, 50, 30};
+  for (const Fill& f : fills) add_box(*cut, f.r.x, f.r.y, f.r.w, f.r.h, f.c);
+  Image* faded = c.stage.add<Image>(tex);
+  faded->x = 7;
+  faded->alpha = 0.4f;
+  const Bitmap ours = c.draw();
+
+  Sdl_reference ref;
+  SDL_Renderer* r = ref.r;
+  SDL_Texture* t = ref.texture(bmp);
+  SDL_RenderCopy(r, t, nullptr, nullptr);
+  const SDL_Rect cr{5, 5, 50, 30};
+  SDL_RenderSetClipRect(r, &cr);
+  SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
+  for (const Fill& f : fills) {
+    SDL_SetRenderDrawColor(r, f.c.r, f.c.g, f.c.b, f.c.a);
+    const SDL_FRect fr{f.r.x, f.r.y, f.r.w, f.r.h};
+    SDL_RenderFillRectF(r, &fr);
+  }
+  SDL_RenderSetClipRect(r, nullptr);
+  SDL_SetTextureAlphaMod(t, 102);
+  const SDL_Rect dst{7, 0, 64, 48};
+  SDL_RenderCopy(r, t, nullptr, &dst);
+  EXPECT_EQ(differing(ours, ref.pixels()), 0);
 }
 
 TEST(Render, TextDrawsInItsColourAndAlignsInItsBox) {
@@ -304,4 +483,96 @@ TEST(Bitmap, SolidTransparentAndScaledDrawing) {
   small.draw_scaled(src, 10, 10, 4, 4);
   small.draw_scaled(Bitmap(), 0, 0, 3, 3);
   EXPECT_NE(small.pixel(2, 2), 0u);
+}
+
+TEST(Pictures, MadeOnceAheadOrWhenFirstNeeded) {
+  std::atomic<int> made{0};
+  auto maker = [&made](uint32_t argb) {
+    return [&made, argb] {
+      ++made;
+      return Bitmap::solid(3, 2, argb);
+    };
+  };
+  // Nothing is made until it is needed.
+  auto now = std::make_shared<Texture>(3, 2, maker(0xFF0000FFu));
+  EXPECT_FALSE(now->made());
+  EXPECT_EQ(now->pixel_width(), 3);
+  EXPECT_EQ(made, 0);
+  EXPECT_EQ(now->bitmap().pixel(2, 1), 0xFF0000FFu);
+  EXPECT_TRUE(now->made());
+  EXPECT_EQ(made, 1);
+
+  // Ahead: every picture not made yet, once; a texture gone is not made.
+  std::vector<std::shared_ptr<Texture>> later;
+  for (uint32_t i = 0; i < 40; ++i)
+    later.push_back(std::make_shared<Texture>(3, 2, maker(0xFF000000u | i)));
+  auto gone = std::make_shared<Texture>(3, 2, maker(0xFFFFFFFFu));
+  gone.reset();
+  make_pictures_ahead();
+  wait_for_pictures_ahead();
+  EXPECT_EQ(made, 41);
+  for (uint32_t i = 0; i < 40; ++i) EXPECT_EQ(later[i]->bitmap().pixel(0, 0), 0xFF000000u | i);
+  EXPECT_EQ(made, 41);
+
+  // Needed while the thread is making it: waited for, not made again.
+  std::atomic<bool> begun{false};
+  auto slow = std::make_shared<Texture>(3, 2, [&] {
+    begun = true;
+    std::this_thread::sleep_for(std::chrono::milliseconds(30));
+    ++made;
+    return Bitmap::solid(3, 2, 0xFF00FF00u);
+  });
+  while (!begun) std::this_thread::yield();
+  EXPECT_EQ(slow->bitmap().pixel(1, 1), 0xFF00FF00u);
+  EXPECT_EQ(made, 42);
+}
+
+TEST(Render, AWindowWithoutAGpuIsShownTheKeptFrame) {
+  // The test runs on SDL's dummy video driver: a window with no GPU.
+  ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
+  SDL_Window* win = SDL_CreateWindow("t", 0, 0, 64, 48, SDL_WINDOW_RESIZABLE);
+  ASSERT_NE(win, nullptr) << SDL_GetError();
+  {
+    auto r = Renderer::for_window(win, false);
+    ASSERT_NE(r, nullptr);
+    EXPECT_TRUE(r->software());
+    Stage st;
+    add_box(st, 0, 0, 64, 48, {0, 0, 255, 255});
+    Box* b = add_box(st, 5, 5, 10, 10, {255, 255, 0, 200});
+    // What the window shows, colour for colour, is what was drawn.
+    auto shown_as_drawn = [&](const char* when) {
+      SCOPED_TRACE(when);
+      const Bitmap kept = r->read_pixels();
+      SDL_Surface* ws = SDL_GetWindowSurface(win);
+      ASSERT_NE(ws, nullptr);
+      ASSERT_EQ(kept.width(), ws->w);
+      ASSERT_EQ(kept.height(), ws->h);
+      int bad = 0;
+      for (int y = 0; y < ws->h; ++y)
+        for (int x = 0; x < ws->w; ++x) {
+          Uint8 cr, cg, cb;
+          SDL_GetRGB(static_cast<Uint32*>(ws->pixels)[y * (ws->pitch / 4) + x], ws->format, &cr,
+                     &cg, &cb);
+          const uint32_t k = kept.pixel(x, y);
+          bad += cr != red(k) || cg != green(k) || cb != blue(k);
+        }
+      EXPECT_EQ(bad, 0);
+    };
+    ASSERT_TRUE(r->draw_stage(st));
+    r->present();
+    shown_as_drawn("first frame");
+    b->x = 40;
+    ASSERT_TRUE(r->draw_stage(st));
+    EXPECT_LT(r->last_drawn_pixels(), 64 * 48 / 2);
+    r->present();
+    shown_as_drawn("moved");
+    SDL_SetWindowSize(win, 80, 60);
+    EXPECT_EQ(r->output_width(), 80);
+    ASSERT_TRUE(r->draw_stage(st));
+    EXPECT_EQ(r->last_drawn_pixels(), 80 * 60);
+    r->present();
+    shown_as_drawn("resized");
+  }
+  SDL_DestroyWindow(win);
+  SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }

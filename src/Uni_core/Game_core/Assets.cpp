@@ -19,9 +19,14 @@ void Assets::clear_caches() {
 
 const pf::Bitmap& Assets::get_bitmap_data(const std::string& name) {
   static const pf::Bitmap none;
+  const auto tex = artwork(name);
+  return tex ? tex->bitmap() : none;
+}
+
+std::shared_ptr<pf::Texture> Assets::artwork(const std::string& name) {
   auto cached = gameTextures_bitmap_data.find(name);
-  if (cached != gameTextures_bitmap_data.end()) return cached->second->bitmap();
-  if (!only_png_files::has(name)) return none;
+  if (cached != gameTextures_bitmap_data.end()) return cached->second;
+  if (!only_png_files::has(name)) return nullptr;
 
   // The biggest variant the screen wants, scaled by f so that one design
   // pixel of the picture covers 1 / Main::scale device pixels.
@@ -35,29 +40,33 @@ const pf::Bitmap& Assets::get_bitmap_data(const std::string& name) {
     source = name + "x15";
     f = (1 / 1.5) / s;
   }
-  pf::Bitmap src = only_png_files::get_png_class(source);
-  if (src.empty()) return none;  // listed but unreadable: treated as missing
+  int sw = 0, sh = 0;
+  // Listed but not readable as a picture: treated as missing.
+  if (!only_png_files::size_of(source, sw, sh)) return nullptr;
 
-  const int w = conv::to_int(src.width() * f);
-  const int h = conv::to_int(src.height() * f);
-  pf::Bitmap out = pf::Bitmap::transparent(w < 1 ? 1 : w, h < 1 ? 1 : h);
-  out.draw_scaled(src, 0, 0, w, h);
-  // Cached under the picture's own name; the decoded source goes with `src`.
-  auto tex = std::make_shared<pf::Texture>(std::move(out), 1.0f);
+  const int w = conv::to_int(sw * f);
+  const int h = conv::to_int(sh * f);
+  const int tw = w < 1 ? 1 : w, th = h < 1 ? 1 : h;
+  // Decoded and resampled when first drawn (or asked for, or ahead on the
+  // pictures' own thread, so the maker holds its file's name); the decoded
+  // source goes as soon as the picture is made. Cached under the picture's
+  // own name.
+  auto tex =
+      std::make_shared<pf::Texture>(tw, th, [path = only_png_files::path_of(source), w, h, tw, th] {
+        pf::Bitmap src = pf::Bitmap::decode_png(path);
+        if (src.empty()) return pf::Bitmap();
+        if (w < 1 || h < 1) return pf::Bitmap::transparent(tw, th);
+        return src.resized(w, h);
+      });
   gameTextures_bitmap_data[name] = tex;
-  return tex->bitmap();
+  return tex;
 }
 
 std::shared_ptr<pf::Texture> Assets::get_textur(const std::string& name) {
   auto cached = gameTextures.find(name);
   if (cached != gameTextures.end()) return cached->second;
 
-  std::shared_ptr<pf::Texture> tex;
-  if (only_png_files::has(name)) {
-    get_bitmap_data(name);
-    auto it = gameTextures_bitmap_data.find(name);
-    if (it != gameTextures_bitmap_data.end()) tex = it->second;
-  }
+  std::shared_ptr<pf::Texture> tex = artwork(name);
   if (!tex) tex = bitmap_blocks::get_bmp_class(name);
   if (!tex) {
     // A wrong name must not take a window down: show something that stands

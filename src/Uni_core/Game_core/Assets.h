@@ -1,7 +1,8 @@
 #pragma once
 // Picture lookup: a name becomes a texture drawn once at the device's
 // resolution (a W x H picture shows as W x H design pixels on every screen)
-// and cached for the whole run.
+// and cached for the whole run. The drawing waits until the picture is first
+// shown: a lookup only reads the picture's size.
 #include <map>
 #include <memory>
 #include <set>
@@ -31,6 +32,9 @@ struct Assets {
 
  private:
   static std::shared_ptr<pf::Texture> placeholder();
+  // The texture of an artwork picture (its pixels made on first use), or
+  // nullptr for a name the artwork does not hold.
+  static std::shared_ptr<pf::Texture> artwork(const std::string& name);
   static inline std::set<std::string> missing_;
   static inline std::shared_ptr<pf::Texture> placeholder_;
 };

@@ -1,6 +1,8 @@
 #include "Uni_core/Game_core/only_png_files.h"
 
+#include <cstdint>
 #include <filesystem>
+#include <fstream>
 #include <system_error>
 
 namespace fs = std::filesystem;
@@ -18,7 +20,33 @@ void only_png_files::set_dir(const std::string& assets_dir) {
 
 bool only_png_files::has(const std::string& name) { return names_.count(name) > 0; }
 
+std::string only_png_files::path_of(const std::string& name) {
+  return has(name) ? (fs::path(pictures_) / (name + ".png")).string() : std::string();
+}
+
 pf::Bitmap only_png_files::get_png_class(const std::string& name) {
   if (!has(name)) return {};
-  return pf::Bitmap::decode_png((fs::path(pictures_) / (name + ".png")).string());
+  return pf::Bitmap::decode_png(path_of(name));
+}
+
+bool only_png_files::size_of(const std::string& name, int& w, int& h) {
+  if (!has(name)) return false;
+  // The signature, then the IHDR chunk: length, type, width, height.
+  unsigned char b[24];
+  std::ifstream f(path_of(name), std::ios::binary);
+  if (!f.read(reinterpret_cast<char*>(b), sizeof b)) return false;
+  static const unsigned char sig[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+  for (int i = 0; i < 8; ++i)
+    if (b[i] != sig[i]) return false;
+  if (b[12] != 'I' || b[13] != 'H' || b[14] != 'D' || b[15] != 'R') return false;
+  auto be32 = [&](int at) {
+    return uint32_t(b[at]) << 24 | uint32_t(b[at + 1]) << 16 | uint32_t(b[at + 2]) << 8 | b[at + 3];
+  };
+  const uint32_t pw = be32(16), ph = be32(20);
+  // Far above any picture of the game, and small enough for every size sum.
+  constexpr uint32_t most = 1u << 14;
+  if (pw == 0 || ph == 0 || pw > most || ph > most) return false;
+  w = int(pw);
+  h = int(ph);
+  return true;
 }

@@ -17,6 +17,11 @@ struct only_png_files {
   static bool has(const std::string& name);
   // The decoded picture, or an empty bitmap when the registry has none.
   static pf::Bitmap get_png_class(const std::string& name);
+  // The picture's file, or "" when the registry has none.
+  static std::string path_of(const std::string& name);
+  // The picture's pixel size from its file's header, without decoding it.
+  // False when the registry has none or the file does not begin as a PNG.
+  static bool size_of(const std::string& name, int& w, int& h);
 
  private:
   static inline std::string dir_;

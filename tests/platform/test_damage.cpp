@@ -1,0 +1,325 @@
+// Drawing only what changed: a renderer that keeps its frame and redraws the
+// changed regions must end every frame with exactly the pixels of a full
+// redraw of the same stage. One stage with every kind of object (an opaque
+// backdrop, a dimming layer, a panel with transparent corners, stretched and
+// faded pictures, boxes with borders, texts, a clipped scrolling list) goes
+// through moves, resizes, fades, hides, text and picture changes, new objects
+// on top, clip changes and tween steps, then through many random changes, and
+// is compared pixel by pixel after each frame.
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "platform/damage.h"
+#include "platform/display.h"
+#include "platform/renderer.h"
+#include "platform/texture.h"
+#include "platform/tween.h"
+
+using namespace pf;
+
+namespace {
+
+constexpr int W = 160, H = 120;
+
+// A picture with a gradient, so a wrong offset or scale shows; `corner`
+// pixels of its corners are transparent and its edge half transparent, and
+// a `margin` all round holds no ink at all.
+std::shared_ptr<Texture> picture(int w, int h, uint32_t tint, int corner = 0, int margin = 0) {
+  Bitmap b = Bitmap::transparent(w, h);
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) {
+      uint32_t a = 255;
+      const bool in_corner = (x < corner || x >= w - corner) && (y < corner || y >= h - corner);
+      if (in_corner || x < margin || y < margin || x >= w - margin || y >= h - margin)
+        a = 0;
+      else if (corner > 0 && (x == 0 || y == 0 || x == w - 1 || y == h - 1))
+        a = 128;
+      const uint32_t r = (x * 255 / std::max(1, w - 1)) ^ (tint >> 16 & 255);
+      const uint32_t g = (y * 255 / std::max(1, h - 1)) ^ (tint >> 8 & 255);
+      const uint32_t bl = ((x + y) * 7) & 255;
+      static_cast<uint32_t*>(b.surface()->pixels)[y * (b.surface()->pitch / 4) + x] =
+          a << 24 | r << 16 | g << 8 | bl;
+    }
+  return std::make_shared<Texture>(std::move(b));
+}
+
+template <class T>
+T* place(T* o, float x, float y, float w, float h) {
+  o->x = x;
+  o->y = y;
+  o->width = w;
+  o->height = h;
+  return o;
+}
+
+struct Scene {
+  Stage stage;
+  std::shared_ptr<Texture> sky = picture(W, H, 0x204060);
+  std::shared_ptr<Texture> panel_pic = picture(90, 70, 0x603020, 6);
+  std::shared_ptr<Texture> icon = picture(16, 16, 0x00ff00, 2, 3);
+  std::shared_ptr<Texture> other_icon = picture(12, 20, 0xff00ff);
+
+  Image* backdrop = nullptr;
+  Box* shade = nullptr;
+  Container* window = nullptr;
+  Image* panel = nullptr;
+  Box* framed = nullptr;
+  TextField* title = nullptr;
+  Container* list = nullptr;  // clipped viewport
+  Container* rows = nullptr;  // scrolled inside it
+  std::vector<Image*> row_icons;
+  std::vector<TextField*> row_texts;
+  Image* stretched = nullptr;
+  Image* label = nullptr;
+  TextField* label_text = nullptr;
+  std::vector<DisplayObject*> all;
+
+  Scene() {
+    backdrop = place(stage.add<Image>(sky), 0, 0, W, H);
+    label = place(stage.add<Image>(icon), 20, 90, 16, 16);
+    label_text = place(stage.add<TextField>(), 30, 86, 60, 20);
+    label_text->text = "+12";
+    label_text->color = {255, 255, 0, 255};
+    label_text->size = 12;
+    shade = place(stage.add<Box>(), 0, 0, W, H);
+    shade->fill = {0, 0, 0, 110};
+    window = place(stage.add<Container>(), 30, 15, 100, 90);
+    panel = place(window->add<Image>(panel_pic), 0, 0, 90, 70);
+    framed = place(window->add<Box>(), 8, 8, 40, 14);
+    framed->fill = {200, 220, 90, 255};
+    framed->border = {90, 40, 10, 255};
+    framed->border_width = 2;
+    title = place(window->add<TextField>(), 5, 5, 80, 20);
+    title->text = "Staff";
+    title->size = 13;
+    title->color = {20, 20, 60, 255};
+    list = place(window->add<Container>(), 10, 28, 70, 36);
+    list->clip = Rect{0, 0, 70, 36};
+    rows = list->add<Container>();
+    for (int i = 0; i < 5; ++i) {
+      Box* row = place(rows->add<Box>(), 0, float(i * 14), 70, 12);
+      row->fill = {uint8_t(120 + i * 20), 200, 255, 200};
+      // Stretched, and cut by the list's clip as it scrolls.
+      row_icons.push_back(place(rows->add<Image>(icon), 2, float(i * 14) - 2, 17, 15.5f));
+      TextField* t = place(rows->add<TextField>(), 20, float(i * 14), 50, 12);
+      t->text = "#" + std::to_string(i + 1);
+      t->size = 10;
+      t->halign = HAlign::Left;
+      row_texts.push_back(t);
+      all.push_back(row);
+    }
+    // Drawn at another size than its pixels.
+    stretched = place(window->add<Image>(icon), 60, 4, 23.4f, 19.6f);
+    for (DisplayObject* o :
+         std::initializer_list<DisplayObject*>{backdrop, label, label_text, shade, window, panel,
+                                               framed, title, list, rows, stretched})
+      all.push_back(o);
+    for (auto* o : row_icons) all.push_back(o);
+    for (auto* o : row_texts) all.push_back(o);
+  }
+};
+
+// The kept frame after each step against a full redraw of the same stage.
+class Damage_test : public ::testing::Test {
+ protected:
+  Scene s;
+  std::unique_ptr<Renderer> kept = Renderer::offscreen(W, H);
+
+  void SetUp() override {
+    ASSERT_NE(kept, nullptr);
+    pf::tweens().clear();
+    kept->draw_stage(s.stage);
+  }
+  void TearDown() override { pf::tweens().clear(); }
+
+  // Draws a frame and compares; returns the pixels it redrew.
+  long long check(const std::string& what) {
+    kept->draw_stage(s.stage);
+    const long long drawn = kept->last_drawn_pixels();
+    kept->present();
+    auto full = Renderer::offscreen(W, H);
+    full->draw_stage(s.stage, true);
+    const Bitmap a = kept->read_pixels(), b = full->read_pixels();
+    int bad = 0, fx = -1, fy = -1;
+    for (int y = 0; y < H; ++y)
+      for (int x = 0; x < W; ++x)
+        if (a.pixel(x, y) != b.pixel(x, y) && bad++ == 0) fx = x, fy = y;
+    EXPECT_EQ(bad, 0) << what << ": first at " << fx << "," << fy << " kept " << std::hex
+                      << a.pixel(fx, fy) << " full " << b.pixel(fx, fy);
+    return drawn;
+  }
+};
+
+TEST_F(Damage_test, EveryKindOfChangeEndsAsAFullRedraw) {
+  const struct Step {
+    const char* what;
+    std::function<void(Scene&)> change;
+  } steps[] = {
+      {"nothing", [](Scene&) {}},
+      {"label rises by a fraction", [](Scene& s) { s.label->y -= 2.6f, s.label_text->y -= 2.6f; }},
+      {"label fades", [](Scene& s) { s.label->alpha = 0.45f, s.label_text->alpha = 0.3f; }},
+      {"label gone", [](Scene& s) { s.label->alpha = 0, s.label_text->alpha = 0; }},
+      {"label back at its start", [](Scene& s) { s.label->alpha = 1, s.label->y = 90; }},
+      {"text changes", [](Scene& s) { s.label_text->alpha = 1, s.label_text->text = "+1234"; }},
+      {"text colour",
+       [](Scene& s) {
+         s.title->color = {200, 0, 0, 255};
+       }},
+      {"box border thicker", [](Scene& s) { s.framed->border_width = 4; }},
+      {"box moves under the list", [](Scene& s) { s.framed->y = 30; }},
+      {"stretched picture resized", [](Scene& s) { s.stretched->width = 27.1f; }},
+      {"stretched picture moved", [](Scene& s) { s.stretched->x = 52.5f, s.stretched->y = 9.25f; }},
+      // Small changes just inside the panel's soft edge and its transparent
+      // corner: what lies under the panel must show through there.
+      {"a box at the panel's soft edge", [](Scene& s) { place(s.framed, 1.2f, 30, 1.5f, 3); }},
+      {"and at its corner", [](Scene& s) { place(s.framed, 3, 6.3f, 1, 1); }},
+      {"and back", [](Scene& s) { place(s.framed, 8, 8, 40, 14); }},
+      {"list scrolls", [](Scene& s) { s.rows->y = -9; }},
+      {"list scrolls on", [](Scene& s) { s.rows->y = -23.5f; }},
+      {"list clip narrows", [](Scene& s) { s.list->clip->w = 41.7f; }},
+      {"list clip moves", [](Scene& s) { s.list->clip->x = 6, s.list->clip->y = 3; }},
+      {"row picture swapped", [](Scene& s) { s.row_icons[2]->set_texture(s.other_icon); }},
+      {"row hidden", [](Scene& s) { s.row_texts[3]->visible = false; }},
+      {"window fades", [](Scene& s) { s.window->alpha = 0.6f; }},
+      {"window moves", [](Scene& s) { s.window->x = 41.3f, s.window->y = 8; }},
+      {"window back", [](Scene& s) { s.window->alpha = 1, s.window->x = 30; }},
+      {"dimming lighter", [](Scene& s) { s.shade->fill.a = 60; }},
+      {"new box on top",
+       [](Scene& s) {
+         Box* b = place(s.stage.add<Box>(), 70, 50, 30, 30);
+         b->fill = {255, 255, 255, 180};
+         s.all.push_back(b);
+       }},
+      {"window hidden", [](Scene& s) { s.window->visible = false; }},
+      {"window shown again", [](Scene& s) { s.window->visible = true; }},
+      {"panel swapped for an opaque picture", [](Scene& s) { s.panel->set_texture(s.sky); }},
+      {"panel stretched over the window",
+       [](Scene& s) { s.panel->width = 95, s.panel->height = 77; }},
+      {"backdrop stretched", [](Scene& s) { s.backdrop->width = W + 3.5f; }},
+      {"off the screen", [](Scene& s) { s.window->x = W - 20.5f, s.window->y = -30; }},
+  };
+  for (const Step& st : steps) {
+    st.change(s);
+    check(st.what);
+  }
+}
+
+TEST_F(Damage_test, TweenStepsDrawOnlyAroundWhatMoves) {
+  s.shade->visible = false;
+  s.window->visible = false;
+  check("settled");
+  pf::tweens().advance(0);
+  pf::tweens().to(*s.label, TweenProp::Y, 20, 500);
+  pf::tweens().to(*s.label_text, TweenProp::Alpha, 0, 500);
+  for (int f = 1; f <= 32; ++f) {
+    pf::tweens().advance(f * 1000.0 / 60);
+    const long long drawn = check("tween frame " + std::to_string(f));
+    EXPECT_LT(drawn, W * H / 4) << f;  // a label's surroundings, not the screen
+  }
+  EXPECT_EQ(check("tweens done"), 0);
+}
+
+TEST_F(Damage_test, RandomChangesEndAsAFullRedraw) {
+  std::mt19937 rng(7);
+  auto uni = [&](float a, float b) { return std::uniform_real_distribution<float>(a, b)(rng); };
+  auto pick = [&](std::size_t n) {
+    return std::uniform_int_distribution<std::size_t>(0, n - 1)(rng);
+  };
+  for (int frame = 0; frame < 300; ++frame) {
+    const int changes = int(pick(4));
+    for (int c = 0; c < changes; ++c) {
+      DisplayObject* o = s.all[pick(s.all.size())];
+      if (o == s.backdrop && pick(4) != 0) continue;  // mostly keep the backdrop
+      switch (pick(8)) {
+        case 0:
+          o->x += uni(-6, 6);
+          break;
+        case 1:
+          o->y += uni(-6, 6);
+          break;
+        case 2:
+          o->width = std::max(0.f, o->width + uni(-5, 5));
+          break;
+        case 3:
+          o->alpha = pick(3) == 0 ? 0.f : uni(0.2f, 1);
+          break;
+        case 4:
+          o->visible = !o->visible;
+          break;
+        case 5:
+          if (auto* t = dynamic_cast<TextField*>(o)) t->text = std::to_string(pick(100000));
+          if (auto* i = dynamic_cast<Image*>(o)) i->set_texture(pick(2) ? s.icon : s.other_icon);
+          break;
+        case 6:
+          if (s.list->clip) s.list->clip->w = uni(10, 90);
+          break;
+        case 7:
+          s.rows->y = uni(-60, 10);
+          break;
+      }
+    }
+    if (frame % 50 == 49) {
+      // Back to a sane state now and then, so the window stays on screen.
+      for (DisplayObject* o : s.all) o->visible = true;
+      s.window->x = 30, s.window->y = 15, s.window->alpha = 1;
+    }
+    check("random frame " + std::to_string(frame));
+  }
+}
+
+TEST(Frame_diff, StackingChangesDamageTheOverlap) {
+  auto op = [](const void* owner, IRect b) {
+    DrawOp o;
+    o.owner = owner;
+    o.x = float(b.x0), o.y = float(b.y0), o.w = float(b.x1 - b.x0), o.h = float(b.y1 - b.y0);
+    o.bounds = b;
+    return o;
+  };
+  int a = 0, b = 0, c = 0;
+  const DrawOp oa = op(&a, {0, 0, 10, 10}), ob = op(&b, {5, 5, 20, 20}),
+               oc = op(&c, {30, 0, 40, 10});
+  FrameDiff diff;
+  std::vector<IRect> out;
+  diff.diff({oa, ob, oc}, {oa, ob, oc}, out);
+  EXPECT_TRUE(out.empty());
+  // b under a now: the one that moved down is damaged.
+  diff.diff({oa, ob, oc}, {ob, oa, oc}, out);
+  ASSERT_EQ(out.size(), 1u);
+  EXPECT_EQ(out[0], oa.bounds);
+  // c gone, a new one on top, a changed: the old and new places of each.
+  out.clear();
+  DrawOp moved = oa;
+  moved.x += 3, moved.bounds = {3, 0, 13, 10};
+  int d = 0;
+  diff.diff({oa, ob, oc}, {moved, ob, op(&d, {50, 50, 60, 60})}, out);
+  std::vector<IRect> want = {oa.bounds, moved.bounds, {50, 50, 60, 60}, oc.bounds};
+  EXPECT_EQ(out, want);
+}
+
+TEST(Frame_diff, RegionsMergeWhenCloseAndStayFew) {
+  std::vector<IRect> r = {{0, 0, 10, 10}, {5, 5, 15, 15}, {200, 200, 210, 210}, {0, 0, 0, 5}};
+  merge_regions(r);
+  ASSERT_EQ(r.size(), 2u);
+  EXPECT_EQ(r[0], (IRect{0, 0, 15, 15}));
+  EXPECT_EQ(r[1], (IRect{200, 200, 210, 210}));
+  std::vector<IRect> many;
+  for (int i = 0; i < 40; ++i) many.push_back({i * 300, i * 300, i * 300 + 10, i * 300 + 10});
+  merge_regions(many, 8);
+  EXPECT_EQ(many.size(), 8u);
+  // Everything is still covered.
+  for (int i = 0; i < 40; ++i) {
+    bool covered = false;
+    for (const IRect& m : many)
+      covered = covered || m.contains({i * 300, i * 300, i * 300 + 10, i * 300 + 10});
+    EXPECT_TRUE(covered) << i;
+  }
+}
+
+}  // namespace
