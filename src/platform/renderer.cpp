@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <unordered_set>
 
 #include "platform/px.h"
@@ -55,6 +56,22 @@ uint8_t scaled_alpha(uint8_t a, float alpha) {
   return uint8_t(std::clamp(px_round(v), 0, 255));
 }
 
+// Mesa's llvmpipe and softpipe rasterise on the CPU: through them every
+// present uploads and redraws the whole window, many times what drawing
+// only the changed regions into memory and copying those costs.
+bool cpu_gl(SDL_Renderer* r) {
+  SDL_RendererInfo info{};
+  if (SDL_GetRendererInfo(r, &info) != 0 || std::strncmp(info.name, "opengl", 6) != 0) return false;
+  using GetString = const unsigned char* (*)(unsigned int);
+  auto get_string = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+  if (!get_string || !SDL_GL_GetCurrentContext()) return false;
+  const auto* name = reinterpret_cast<const char*>(get_string(0x1F01));  // GL_RENDERER
+  if (!name) return false;
+  for (const char* cpu : {"llvmpipe", "softpipe", "Software Rasterizer", "SWR"})
+    if (std::strstr(name, cpu)) return true;
+  return false;
+}
+
 }  // namespace
 
 bool Renderer::alive(uint64_t generation) { return live().count(generation) != 0; }
@@ -77,12 +94,15 @@ std::unique_ptr<Renderer> Renderer::for_window(SDL_Window* window, bool vsync) {
   if (SDL_Renderer* r = SDL_CreateRenderer(window, -1, flags)) {
     SDL_RendererInfo info{};
     SDL_GetRendererInfo(r, &info);
-    if (!(info.flags & SDL_RENDERER_SOFTWARE))
+    if (!(info.flags & SDL_RENDERER_SOFTWARE) && !cpu_gl(r))
       return wrap(r, false, (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0);
     SDL_DestroyRenderer(r);
   }
   // Without a GPU the frame is kept in memory, drawn by SDL's software
-  // renderer, and what changed is copied to the window's own surface.
+  // renderer, and what changed is copied to the window's own surface. That
+  // surface is the system's (shared memory on X11), not a GL texture that
+  // would be uploaded whole at every present.
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   int w = 0, h = 0;
   SDL_GetWindowSizeInPixels(window, &w, &h);
   auto out = offscreen(w, h);
