@@ -30,6 +30,10 @@ class Picture_dir {
     write("bothx20", 220, 220, 0xFF0000FF);
     write("mid", 100, 50, 0xFFFF0000);
     write("midx15", 150, 75, 0xFF00FF00);
+    // A sound header (its size reads) over data that does not decode.
+    write("damaged", 40, 20, 0xFF00FF00);
+    const fs::path damaged = root_ / "pictures" / "damaged.png";
+    fs::resize_file(damaged, 33 + 12);  // signature and IHDR, then part of the next chunk
   }
   ~Picture_dir() {
     std::error_code ec;
@@ -293,6 +297,18 @@ TEST_F(Widget_test, UnknownPictureShowsAPlaceholderAndIsLoggedOnce) {
   Uni_griditem it(60, 60, 0, 255, 0, 255, 1, "no_such_picture");
   it.x(10);
   EXPECT_FLOAT_EQ(it.g()->width, 60);
+}
+
+TEST_F(Widget_test, DamagedPictureShowsTheCheckerAtItsOwnSize) {
+  Uni_image img("damaged");
+  EXPECT_FLOAT_EQ(img.g->width, q::r(40));  // the size comes from the header
+  testing::internal::CaptureStderr();
+  const pf::Bitmap& b = img.g->texture()->bitmap();
+  const std::string err = testing::internal::GetCapturedStderr();
+  ASSERT_FALSE(b.empty());
+  EXPECT_EQ(b.pixel(0, 0), 0xFF000000u);
+  EXPECT_EQ(b.pixel(b.width() - 1, 0), 0xFFFF00FFu);
+  EXPECT_NE(err.find("damaged.png"), std::string::npos);
 }
 
 // A swap to a name with no picture keeps what is shown, and its name; the bad

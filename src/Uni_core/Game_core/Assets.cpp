@@ -1,12 +1,28 @@
 #include "Uni_core/Game_core/Assets.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <mutex>
 
 #include "Logic/conv.h"
 #include "Main.h"
 #include "Uni_core/Game_core/bitmap_blocks.h"
 #include "Uni_core/Game_core/only_png_files.h"
 #include "q.h"
+
+namespace {
+
+// Magenta and black squares of `cell` pixels: a picture that is missing or
+// damaged stands out instead of leaving a hole.
+pf::Bitmap checker(int w, int h, int cell) {
+  pf::Bitmap bmp = pf::Bitmap::solid(w, h, 0xFFFF00FFu);
+  const pf::Bitmap dark = pf::Bitmap::solid(cell, cell, 0xFF000000u);
+  for (int y = 0; y < h; y += cell)
+    for (int x = (y / cell % 2) * cell; x < w; x += 2 * cell) bmp.draw_scaled(dark, x, y, cell, cell);
+  return bmp;
+}
+
+}  // namespace
 
 void Assets::set_dir(const std::string& assets_dir) { only_png_files::set_dir(assets_dir); }
 
@@ -54,7 +70,14 @@ std::shared_ptr<pf::Texture> Assets::artwork(const std::string& name) {
   auto tex =
       std::make_shared<pf::Texture>(tw, th, [path = only_png_files::path_of(source), w, h, tw, th] {
         pf::Bitmap src = pf::Bitmap::decode_png(path);
-        if (src.empty()) return pf::Bitmap();
+        if (src.empty()) {
+          // A sound header over damaged data: found only now, maybe on the
+          // pictures' own thread.
+          static std::mutex log;
+          std::lock_guard<std::mutex> lock(log);
+          std::fprintf(stderr, "brickvale: the picture %s cannot be read\n", path.c_str());
+          return checker(tw, th, std::max(1, std::min(tw, th) / 2));
+        }
         if (w < 1 || h < 1) return pf::Bitmap::transparent(tw, th);
         return src.resized(w, h);
       });
@@ -83,11 +106,7 @@ std::shared_ptr<pf::Texture> Assets::placeholder() {
   if (!placeholder_) {
     // 16 x 16 design pixels of magenta and black squares.
     constexpr int n = 16;
-    pf::Bitmap bmp = pf::Bitmap::solid(n, n, 0xFFFF00FFu);
-    pf::Bitmap dark = pf::Bitmap::solid(n / 2, n / 2, 0xFF000000u);
-    bmp.draw_scaled(dark, 0, 0, n / 2, n / 2);
-    bmp.draw_scaled(dark, n / 2, n / 2, n / 2, n / 2);
-    placeholder_ = std::make_shared<pf::Texture>(std::move(bmp), static_cast<float>(Main::scale));
+    placeholder_ = std::make_shared<pf::Texture>(checker(n, n, n / 2), static_cast<float>(Main::scale));
   }
   return placeholder_;
 }
