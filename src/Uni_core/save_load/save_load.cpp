@@ -44,21 +44,20 @@ Source load_at_start() {
   const load_save_air::Copy file = load_save_air::read(in_file);
   if (file == load_save_air::Copy::unreadable) load_save_air::set_aside_unreadable();
 
-  if (store == load_save::Copy::save) g_last_time = std::max(g_last_time, game_save::saved_time(in_store));
-  if (file == load_save_air::Copy::save) g_last_time = std::max(g_last_time, game_save::saved_time(in_file));
+  const bool store_saved = store == load_save::Copy::save;
+  const bool file_saved = file == load_save_air::Copy::save;
+  const double store_time = store_saved ? game_save::saved_time(in_store) : 0;
+  const double file_time = file_saved ? game_save::saved_time(in_file) : 0;
+  g_last_time = std::max({g_last_time, store_time, file_time});
 
-  bool from_store = store == load_save::Copy::save;
-  const bool from_file = file == load_save_air::Copy::save &&
-                         (!from_store || game_save::saved_time(in_file) > game_save::saved_time(in_store));
-  if (from_file) from_store = false;
-
+  // The later save; on a tie, the store.
   Source from = Source::none;
-  if (from_store) {
-    game_save::apply_record(in_store);
-    from = Source::store;
-  } else if (from_file) {
+  if (file_saved && (!store_saved || file_time > store_time)) {
     game_save::apply_record(in_file);
     from = Source::file;
+  } else if (store_saved) {
+    game_save::apply_record(in_store);
+    from = Source::store;
   }
   // A store started afresh takes the game that was loaded at once.
   if (new_store && from != Source::none)
