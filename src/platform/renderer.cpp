@@ -29,28 +29,6 @@ constexpr std::size_t max_regions = 24;
 // Stretched pictures kept at their drawn size (software renderers only).
 constexpr std::size_t stretch_cache_max_bytes = std::size_t(24) << 20;
 
-// The bounding box of the pixels that are not fully transparent.
-IRect ink_of(SDL_Surface* s) {
-  if (!s || s->format->BytesPerPixel != 4 || !s->format->Amask)
-    return {0, 0, s ? s->w : 0, s ? s->h : 0};
-  if (SDL_MUSTLOCK(s)) SDL_LockSurface(s);
-  IRect ink{s->w, s->h, 0, 0};
-  const Uint32 am = s->format->Amask;
-  for (int y = 0; y < s->h; ++y) {
-    const auto* p = reinterpret_cast<const Uint32*>(static_cast<const uint8_t*>(s->pixels) +
-                                                    std::ptrdiff_t(y) * s->pitch);
-    int first = 0;
-    while (first < s->w && !(p[first] & am)) ++first;
-    if (first == s->w) continue;
-    int last = s->w;
-    while (!(p[last - 1] & am)) --last;
-    ink.x0 = std::min(ink.x0, first), ink.x1 = std::max(ink.x1, last);
-    ink.y0 = std::min(ink.y0, y), ink.y1 = y + 1;
-  }
-  if (SDL_MUSTLOCK(s)) SDL_UnlockSurface(s);
-  return ink.empty() ? IRect{} : ink;
-}
-
 uint8_t scaled_alpha(uint8_t a, float alpha) {
   const float v = float(a) * std::clamp(alpha, 0.f, 1.f);
   return uint8_t(std::clamp(px_round(v), 0, 255));
@@ -76,11 +54,10 @@ bool cpu_gl(SDL_Renderer* r) {
 
 bool Renderer::alive(uint64_t generation) { return live().count(generation) != 0; }
 
-std::unique_ptr<Renderer> Renderer::wrap(SDL_Renderer* r, bool software, bool vsync) {
+std::unique_ptr<Renderer> Renderer::wrap(SDL_Renderer* r, bool vsync) {
   if (!r) return nullptr;
   std::unique_ptr<Renderer> out(new Renderer());
   out->sdl_ = r;
-  out->software_ = software;
   out->vsync_ = vsync;
   out->gen_ = next_generation++;
   live().insert(out->gen_);
@@ -95,7 +72,7 @@ std::unique_ptr<Renderer> Renderer::for_window(SDL_Window* window, bool vsync) {
     SDL_RendererInfo info{};
     SDL_GetRendererInfo(r, &info);
     if (!(info.flags & SDL_RENDERER_SOFTWARE) && !cpu_gl(r))
-      return wrap(r, false, (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0);
+      return wrap(r, (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0);
     SDL_DestroyRenderer(r);
   }
   // Without a GPU the frame is kept in memory, drawn by SDL's software
@@ -114,16 +91,28 @@ std::unique_ptr<Renderer> Renderer::for_window(SDL_Window* window, bool vsync) {
   return out;
 }
 
+namespace {
+
+// A surface of w x h (at least 1 x 1) and SDL's software renderer on it;
+// false, with nothing made, when either cannot be made.
+bool surface_renderer(int w, int h, SDL_Surface*& surface, SDL_Renderer*& renderer) {
+  surface = SDL_CreateRGBSurfaceWithFormat(0, std::max(w, 1), std::max(h, 1), 32,
+                                           SDL_PIXELFORMAT_ARGB8888);
+  if (!surface) return false;
+  renderer = SDL_CreateSoftwareRenderer(surface);
+  if (renderer) return true;
+  SDL_FreeSurface(surface);
+  surface = nullptr;
+  return false;
+}
+
+}  // namespace
+
 std::unique_ptr<Renderer> Renderer::offscreen(int w, int h) {
-  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, std::max(w, 1), std::max(h, 1), 32,
-                                                  SDL_PIXELFORMAT_ARGB8888);
-  if (!s) return nullptr;
-  SDL_Renderer* r = SDL_CreateSoftwareRenderer(s);
-  if (!r) {
-    SDL_FreeSurface(s);
-    return nullptr;
-  }
-  auto out = wrap(r, true, false);
+  SDL_Surface* s = nullptr;
+  SDL_Renderer* r = nullptr;
+  if (!surface_renderer(w, h, s, r)) return nullptr;
+  auto out = wrap(r, false);
   out->target_ = s;
   return out;
 }
@@ -142,29 +131,21 @@ void Renderer::resize_offscreen(int w, int h) {
   w = std::max(w, 1);
   h = std::max(h, 1);
   if (target_->w == w && target_->h == h) return;
-  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
-  if (!s) return;
-  SDL_Renderer* r = SDL_CreateSoftwareRenderer(s);
-  if (!r) {
-    SDL_FreeSurface(s);
-    return;
-  }
+  SDL_Surface* s = nullptr;
+  SDL_Renderer* r = nullptr;
+  if (!surface_renderer(w, h, s, r)) return;
   // A new SDL renderer: everything uploaded belongs to the old one.
-  drop_text_cache();
-  drop_stretch_cache();
-  drop_frame();
-  live().erase(gen_);
+  forget_uploads();
   SDL_DestroyRenderer(sdl_);
   SDL_FreeSurface(target_);
   sdl_ = r;
   target_ = s;
-  gen_ = next_generation++;
-  live().insert(gen_);
   SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
-  have_drawn_ = false;
 }
 
-void Renderer::textures_lost() {
+void Renderer::textures_lost() { forget_uploads(); }
+
+void Renderer::forget_uploads() {
   drop_text_cache();
   drop_stretch_cache();
   // The kept frame went with the rest.
@@ -174,7 +155,6 @@ void Renderer::textures_lost() {
   live().erase(gen_);
   gen_ = next_generation++;
   live().insert(gen_);
-  have_drawn_ = false;
 }
 
 void Renderer::output_size(int& w, int& h) const {
@@ -208,7 +188,7 @@ bool Renderer::draw_stage(Stage& stage, bool force) {
     output_size(w, h);
     if (w > 0 && h > 0) resize_offscreen(w, h);
   }
-  if (!soft()) SDL_SetRenderTarget(sdl_, nullptr);
+  if (!software()) SDL_SetRenderTarget(sdl_, nullptr);
   output_size(out_w_, out_h_);
   const bool new_frame = ensure_frame();
 
@@ -242,7 +222,7 @@ bool Renderer::draw_stage(Stage& stage, bool force) {
       draw_region(r);
       drawn_pixels_ += r.area();
     }
-    if (soft()) {
+    if (software()) {
       SDL_SetClipRect(target_, nullptr);
     } else {
       SDL_RenderSetClipRect(sdl_, nullptr);
@@ -282,8 +262,8 @@ void Renderer::draw_region(const IRect& region) {
   for (std::size_t i = first + 1; i < n; ++i)
     if (ops_[i].opaque.intersects(region)) cover_.push_back(uint32_t(i));
 
-  const SDL_Rect rr{region.x0, region.y0, region.x1 - region.x0, region.y1 - region.y0};
-  if (soft()) {
+  const SDL_Rect rr = sdl_rect(region);
+  if (software()) {
     soft_clip(region);
     if (clear) {
       SDL_Rect q = rr;
@@ -316,15 +296,15 @@ void Renderer::draw_region(const IRect& region) {
     }
     const IRect clip = op.clip & region;
     if (!(clip == clip_now_)) {
-      if (soft()) {
+      if (software()) {
         soft_clip(clip);
       } else {
-        const SDL_Rect q{clip.x0, clip.y0, clip.x1 - clip.x0, clip.y1 - clip.y0};
+        const SDL_Rect q = sdl_rect(clip);
         SDL_RenderSetClipRect(sdl_, &q);
         clip_now_ = clip;
       }
     }
-    if (soft()) {
+    if (software()) {
       soft_draw_op(op);
     } else {
       draw_op(op);
@@ -390,7 +370,7 @@ void Renderer::drop_frame() {
 }
 
 void Renderer::present() {
-  if (soft()) {
+  if (software()) {
     if (window_) {
       // Only what changed goes to the window.
       SDL_Surface* ws = SDL_GetWindowSurface(window_);
@@ -400,8 +380,7 @@ void Renderer::present() {
         if (present_all_ || ws->w != target_->w || ws->h != target_->h) {
           rects.push_back({0, 0, ws->w, ws->h});
         } else {
-          for (const IRect& r : unpresented_)
-            rects.push_back({r.x0, r.y0, r.x1 - r.x0, r.y1 - r.y0});
+          for (const IRect& r : unpresented_) rects.push_back(sdl_rect(r));
         }
         for (SDL_Rect& r : rects) {
           SDL_Rect d = r;
@@ -424,7 +403,7 @@ void Renderer::present() {
 }
 
 Bitmap Renderer::read_pixels() const {
-  if (soft()) {
+  if (software()) {
     Bitmap out = Bitmap::solid(target_->w, target_->h, 0xFF000000u);
     if (out.empty()) return out;
     SDL_Rect all{0, 0, target_->w, target_->h};
@@ -432,14 +411,11 @@ Bitmap Renderer::read_pixels() const {
     if (SDL_BlitSurface(target_, &all, out.surface(), &all) != 0) return {};
     return out;
   }
-  if (frame_) SDL_SetRenderTarget(sdl_, frame_);
   int w = 0, h = 0;
   if (frame_) {
+    SDL_SetRenderTarget(sdl_, frame_);
     w = frame_w_;
     h = frame_h_;
-  } else if (target_) {
-    w = target_->w;
-    h = target_->h;
   } else {
     SDL_GetRendererOutputSize(sdl_, &w, &h);
   }
@@ -462,7 +438,7 @@ void Renderer::add_op(DrawOp& op, int tex_w, int tex_h, const Coverage* cover) {
     last_owner_ = op.owner;
     op.seq = last_seq_ = 0;
   }
-  op.clip = clips_.empty() ? screen() : clips_.back();
+  op.clip = current_clip();
   const double x1 = double(op.x) + op.w, y1 = double(op.y) + op.h;
   // Every pixel a renderer may touch, with one to spare for its rounding;
   // for a picture or a text only about its ink.
@@ -524,7 +500,7 @@ void Renderer::draw_texture(const DisplayObject& owner, Texture& t, const Rect& 
   const uint8_t a = scaled_alpha(255, alpha);
   if (a == 0 || !(dst.w > 0) || !(dst.h > 0)) return;
   // Off the screen or outside its clip: not even made or uploaded.
-  const IRect clip = clips_.empty() ? screen() : clips_.back();
+  const IRect clip = current_clip();
   if ((IRect{px_floor(dst.x) - 1, px_floor(dst.y) - 1, px_ceil(double(dst.x) + dst.w) + 1,
              px_ceil(double(dst.y) + dst.h) + 1} &
        clip)
@@ -538,7 +514,7 @@ void Renderer::draw_texture(const DisplayObject& owner, Texture& t, const Rect& 
   op.x = dst.x, op.y = dst.y, op.w = dst.w, op.h = dst.h;
   const Bitmap& bmp = t.bitmap();
   const int bw = bmp.width(), bh = bmp.height();
-  if (!soft()) {
+  if (!software()) {
     // The GPU scales and clips exactly: the picture as it is.
     SDL_Texture* g = t.gpu(*this);
     if (!g) return;
@@ -628,11 +604,11 @@ const Renderer::TextEntry& Renderer::text_texture(const TextField& f, int px_siz
         font, shown.c_str(), SDL_Color{255, 255, 255, 255}, Uint32(std::max(wrap_w, 0)));
     ++text_renders_;
     if (s) {
-      e.ink = ink_of(s);
+      e.ink = ink_bounds(s);
       e.w = s->w;
       e.h = s->h;
       e.bytes = std::size_t(s->w) * std::size_t(s->h) * 4;
-      if (soft()) {
+      if (software()) {
         // Drawn from as it is.
         e.surf = s;
         SDL_SetSurfaceBlendMode(s, SDL_BLENDMODE_BLEND);
@@ -654,11 +630,15 @@ const Renderer::TextEntry& Renderer::text_texture(const TextField& f, int px_siz
   return text_lru_.front();
 }
 
+void Renderer::free_text(TextEntry& e) {
+  if (e.tex) SDL_DestroyTexture(e.tex);
+  if (e.surf) SDL_FreeSurface(e.surf);
+  e.tex = nullptr;
+  e.surf = nullptr;
+}
+
 void Renderer::drop_text_cache() {
-  for (auto& e : text_lru_) {
-    if (e.tex) SDL_DestroyTexture(e.tex);
-    if (e.surf) SDL_FreeSurface(e.surf);
-  }
+  for (auto& e : text_lru_) free_text(e);
   text_lru_.clear();
   text_index_.clear();
   text_bytes_ = 0;
@@ -669,8 +649,7 @@ void Renderer::trim_text_cache() {
   while (text_lru_.size() > 1 &&
          (text_lru_.size() > text_cache_max_entries || text_bytes_ > text_cache_max_bytes)) {
     TextEntry& old = text_lru_.back();
-    if (old.tex) SDL_DestroyTexture(old.tex);
-    if (old.surf) SDL_FreeSurface(old.surf);
+    free_text(old);
     text_bytes_ -= old.bytes;
     text_index_.erase(old.key);
     text_lru_.pop_back();
@@ -700,7 +679,7 @@ void Renderer::draw_text(const TextField& f, float sx, float sy, float alpha) {
   op.content = e.serial;
   op.x = float(px_round(x)), op.y = float(px_round(y));
   op.w = float(e.w), op.h = float(e.h);
-  if (soft()) {
+  if (software()) {
     op.texture = e.surf;
     op.source = e.ink;
   } else {
@@ -714,7 +693,7 @@ void Renderer::draw_text(const TextField& f, float sx, float sy, float alpha) {
 bool Renderer::push_clip(const Rect& r) {
   const IRect c = IRect{px_round(r.x), px_round(r.y), px_round(double(r.x) + r.w),
                         px_round(double(r.y) + r.h)} &
-                  (clips_.empty() ? screen() : clips_.back());
+                  (current_clip());
   if (c.empty()) return false;
   clips_.push_back(c);
   return true;

@@ -29,8 +29,12 @@ struct SDL_Renderer;
 struct SDL_Window;
 struct SDL_Surface;
 struct SDL_Texture;
+struct SDL_Rect;
 
 namespace pf {
+
+// The SDL rectangle of whole device pixels r.
+SDL_Rect sdl_rect(const IRect& r);
 
 class Renderer {
  public:
@@ -48,7 +52,7 @@ class Renderer {
   // Tells renderers apart, also after one is gone and its address reused.
   uint64_t generation() const { return gen_; }
   static bool alive(uint64_t generation);
-  bool software() const { return software_; }
+  bool software() const { return target_ != nullptr; }
   bool vsync() const { return vsync_; }
   int output_width() const;
   int output_height() const;
@@ -97,7 +101,10 @@ class Renderer {
 
  private:
   Renderer() = default;
-  static std::unique_ptr<Renderer> wrap(SDL_Renderer* r, bool software, bool vsync);
+  static std::unique_ptr<Renderer> wrap(SDL_Renderer* r, bool vsync);
+  // Text caches, stretched pictures and the kept frame dropped, and a new
+  // generation, so every picture uploads again.
+  void forget_uploads();
 
   struct TextEntry {
     std::string key;
@@ -111,6 +118,7 @@ class Renderer {
   const TextEntry& text_texture(const TextField& f, int px_size, int wrap_w);
   void trim_text_cache();
   void drop_text_cache();
+  static void free_text(TextEntry& e);
 
   // Recording: the operation's derived fields, then keeping it.
   void add_op(DrawOp& op, int tex_w, int tex_h, const Coverage* cover);
@@ -122,6 +130,8 @@ class Renderer {
   void trim_stretch_cache();
   void drop_stretch_cache();
   IRect screen() const { return {0, 0, out_w_, out_h_}; }
+  // The clip in force while recording: the innermost pushed, else the screen.
+  IRect current_clip() const { return clips_.empty() ? screen() : clips_.back(); }
   void output_size(int& w, int& h) const;
   // The frame stays between frames: in memory, or in the kept texture.
   bool kept() const { return target_ || frame_; }
@@ -134,13 +144,12 @@ class Renderer {
   void drop_frame();
   void draw_region(const IRect& region);
   void draw_op(const DrawOp& op);
-  bool soft() const { return target_ != nullptr; }
 
   SDL_Renderer* sdl_ = nullptr;
   SDL_Surface* target_ = nullptr;  // owned: software renderers draw and keep the frame here
   SDL_Window* window_ = nullptr;   // a software renderer's window, shown a copy of target_
   uint64_t gen_ = 0;
-  bool software_ = false, vsync_ = false;
+  bool vsync_ = false;
 
   SDL_Texture* frame_ = nullptr;  // the kept frame; nullptr: drawn straight to the output
   int frame_w_ = 0, frame_h_ = 0;

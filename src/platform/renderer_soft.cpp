@@ -49,8 +49,6 @@ void blend_row(uint32_t* p, int n, unsigned cr, unsigned cg, unsigned cb, unsign
   }
 }
 
-SDL_Rect sdl_rect(const IRect& r) { return {r.x0, r.y0, r.x1 - r.x0, r.y1 - r.y0}; }
-
 // The rectangle SDL's software renderer makes of a float one.
 IRect cut_rect(float x, float y, float w, float h, int min_size) {
   const int ix = px_trunc(x), iy = px_trunc(y);
@@ -58,6 +56,8 @@ IRect cut_rect(float x, float y, float w, float h, int min_size) {
 }
 
 }  // namespace
+
+SDL_Rect sdl_rect(const IRect& r) { return {r.x0, r.y0, r.x1 - r.x0, r.y1 - r.y0}; }
 
 void Renderer::soft_clip(const IRect& clip) {
   const SDL_Rect r = sdl_rect(clip);

@@ -233,26 +233,38 @@ void Bitmap::draw_scaled(const Bitmap& src, int dx, int dy, int dw, int dh) {
   if (SDL_MUSTLOCK(d)) SDL_UnlockSurface(d);
 }
 
+IRect ink_bounds(SDL_Surface* s) {
+  if (!s || s->format->BytesPerPixel != 4 || !s->format->Amask)
+    return {0, 0, s ? s->w : 0, s ? s->h : 0};
+  if (SDL_MUSTLOCK(s)) SDL_LockSurface(s);
+  const Uint32 am = s->format->Amask;
+  IRect ink{s->w, s->h, 0, 0};
+  for (int y = 0; y < s->h; ++y) {
+    const uint32_t* p = row(s, y);
+    int first = 0;
+    while (first < s->w && !(p[first] & am)) ++first;
+    if (first == s->w) continue;
+    int last = s->w;
+    while (!(p[last - 1] & am)) --last;
+    ink.x0 = std::min(ink.x0, first), ink.x1 = std::max(ink.x1, last);
+    ink.y0 = std::min(ink.y0, y), ink.y1 = y + 1;
+  }
+  if (SDL_MUSTLOCK(s)) SDL_UnlockSurface(s);
+  return ink.empty() ? IRect{} : ink;
+}
+
 Coverage measure_coverage(const Bitmap& b) {
   Coverage c;
   SDL_Surface* s = b.surface();
   if (!s) return c;
   const int w = s->w, h = s->h, cx = w / 2;
+  c.ink = ink_bounds(s);
   if (SDL_MUSTLOCK(s)) SDL_LockSurface(s);
-  // Per row: the ink's extent, and the opaque run through the middle column.
+  // Per row: the opaque run through the middle column.
   std::vector<int> left(h), right(h);
   bool all = true;
-  IRect ink{w, h, 0, 0};
   for (int y = 0; y < h; ++y) {
     const uint32_t* p = row(s, y);
-    int first = 0;
-    while (first < w && (p[first] >> 24) == 0) ++first;
-    if (first < w) {
-      int last = w;
-      while ((p[last - 1] >> 24) == 0) --last;
-      ink.x0 = std::min(ink.x0, first), ink.x1 = std::max(ink.x1, last);
-      ink.y0 = std::min(ink.y0, y), ink.y1 = y + 1;
-    }
     int l = cx, r = cx;
     if ((p[cx] >> 24) == 255) {
       while (l > 0 && (p[l - 1] >> 24) == 255) --l;
@@ -264,7 +276,6 @@ Coverage measure_coverage(const Bitmap& b) {
     all = all && l == 0 && r == w;
   }
   if (SDL_MUSTLOCK(s)) SDL_UnlockSurface(s);
-  c.ink = ink.empty() ? IRect{} : ink;
   if (all) {
     c.all_opaque = true;
     c.opaque = {0, 0, w, h};

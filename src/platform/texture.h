@@ -67,6 +67,9 @@ struct Coverage {
   bool all_opaque = false;
 };
 Coverage measure_coverage(const Bitmap& b);
+// The bounding box of the pixels of an ARGB8888 surface that are not fully
+// transparent; the whole surface for one without alpha, empty for none.
+IRect ink_bounds(SDL_Surface* s);
 
 // A texture from a bitmap; uploaded to the GPU lazily by the renderer that
 // first draws it, so the display list works without any renderer. The bitmap
