@@ -1,4 +1,5 @@
-// libFuzzer: arbitrary bytes as a save file, decoded and loaded over a game.
+// libFuzzer: arbitrary bytes as a save file, and as one value of the local
+// store, decoded and loaded over a game as the game decodes them.
 #include <cstddef>
 #include <cstdint>
 
@@ -7,8 +8,15 @@
 #include "platform/object_file.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  // The store's value of one key: the builder list, the longest of the record.
+  const std::string key = "Lworkers_workers_array";
+  if (auto value = pf::ObjectFile::decode(data, size, game_save::list_limit, key)) {
+    fuzz_model::baseline();
+    game_save::apply_record(nlohmann::json{{key, *value}});
+    fuzz_model::check();
+  }
   fuzz_model::baseline();
-  auto record = pf::ObjectFile::decode(data, size);
+  auto record = pf::ObjectFile::decode(data, size, game_save::list_limit);
   if (!record) return 0;
   // The file's path: the whole record at once.
   game_save::apply_record(*record);
@@ -16,8 +24,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   // The store's path: key by key, each entry on its own.
   if (record->is_object()) {
     fuzz_model::baseline();
-    game_save::apply([&](const std::string& key) -> std::optional<nlohmann::json> {
-      auto it = record->find(key);
+    game_save::apply([&](const std::string& k) -> std::optional<nlohmann::json> {
+      auto it = record->find(k);
       if (it == record->end()) return std::nullopt;
       return *it;
     });

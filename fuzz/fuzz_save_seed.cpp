@@ -1,9 +1,11 @@
 // Writes the seed set into DIR: a whole save of the fuzz baseline game, and a
 // few damaged forms of it that take the loader down its other roads.
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <limits>
+#include <vector>
 
 #include "Uni_core/save_load/game_save.h"
 #include "fuzz_model.h"
@@ -54,5 +56,36 @@ int main(int argc, char** argv) {
 
   // Not a record at all.
   ok = pf::ObjectFile(dir, "seed_not_a_record.bin").write(nlohmann::json::array({1, "two", 3.5})) && ok;
+
+  // Items nested in each other far beyond any save: indefinite-length text and
+  // byte strings (a string of strings of ...), the same as a record's key, and
+  // open lists; at the size bound and one byte past it.
+  const std::size_t deep = 40000, cap = pf::ObjectFile::kMaxBytes;
+  ok = write_bytes(dir / "seed_nested_text.bin", std::vector<uint8_t>(deep, 0x7F)) && ok;
+  ok = write_bytes(dir / "seed_nested_bytes.bin", std::vector<uint8_t>(deep, 0x5F)) && ok;
+  std::vector<uint8_t> key(deep + 1, 0x7F);
+  key[0] = 0xA1;  // a record of one member, whose key is the nest
+  ok = write_bytes(dir / "seed_nested_key.bin", key) && ok;
+  ok = write_bytes(dir / "seed_nested_lists.bin", std::vector<uint8_t>(deep, 0x9F)) && ok;
+  ok = write_bytes(dir / "seed_nested_text_at_cap.bin", std::vector<uint8_t>(cap, 0x7F)) && ok;
+  ok = write_bytes(dir / "seed_nested_bytes_past_cap.bin", std::vector<uint8_t>(cap + 1, 0x5F)) && ok;
+  // A save whose first key is sent in two chunks, as CBOR allows: it still loads.
+  const std::vector<uint8_t> whole = nlohmann::json::to_cbor(save);
+  const std::string first = save.begin().key();
+  const std::vector<uint8_t> plain = nlohmann::json::to_cbor(first);
+  auto at = std::search(whole.begin(), whole.end(), plain.begin(), plain.end());
+  if (at != whole.end()) {
+    std::vector<uint8_t> chunked(whole.begin(), at);
+    chunked.push_back(0x7F);
+    for (const std::string& part : {first.substr(0, 4), first.substr(4)}) {
+      const std::vector<uint8_t> c = nlohmann::json::to_cbor(part);
+      chunked.insert(chunked.end(), c.begin(), c.end());
+    }
+    chunked.push_back(0xFF);
+    chunked.insert(chunked.end(), at + std::ptrdiff_t(plain.size()), whole.end());
+    ok = write_bytes(dir / "seed_chunked_key.bin", chunked) && ok;
+    auto read = pf::ObjectFile::decode(chunked.data(), chunked.size(), game_save::list_limit);
+    ok = read && *read == save && ok;
+  }
   return ok ? 0 : 1;
 }

@@ -97,7 +97,7 @@ struct DemoStore::Impl {
     auto j = f->read();
     if (!j || !j->is_object()) {
       // Keep an unreadable inventory for inspection rather than writing over it.
-      f->move_aside(kInventoryFile + ".bad");
+      set_aside(opt.data_dir, kInventoryFile);
       return;
     }
     if (auto it = j->find("next_order"); it != j->end() && it->is_number_integer()) {
@@ -266,7 +266,7 @@ OrderLedger::OrderLedger(std::filesystem::path data_dir) : dir_(std::move(data_d
   if (!f.exists()) return;
   auto j = f.read();
   if (!j || !j->is_array()) {
-    f.move_aside(kFile + ".bad");
+    set_aside(dir_, kFile);
     return;
   }
   for (const json& e : *j)

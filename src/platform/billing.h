@@ -76,8 +76,10 @@ class DemoStore : public Billing {
   std::unique_ptr<Impl> d_;
 };
 
-// The order ids the game has already credited, kept in a file so a purchase is
-// never credited twice, even across a crash. An empty path keeps it in memory.
+// The order ids that earlier versions credited, in the file of their own they
+// kept them in: read at start so that none of those orders is credited again.
+// The game now keeps its credited orders in its save, and never writes this
+// file; add() writes it as those versions did. An empty path keeps it in memory.
 class OrderLedger {
  public:
   static inline const std::string kFile = "credited_orders.bin";

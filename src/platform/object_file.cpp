@@ -87,6 +87,58 @@ bool has_affixes(const std::string& s, const std::string& prefix, const std::str
 
 // --- decoding ---
 
+// Reads the argument of an item head whose additional information is `ai`
+// (below 28) at p[i...]; false when it is cut short or reserved.
+bool head_argument(const uint8_t* p, size_t n, size_t& i, uint8_t ai, uint64_t& v) {
+  if (ai < 24) {
+    v = ai;
+    return true;
+  }
+  if (ai > 27) return false;
+  const size_t len = size_t(1) << (ai - 24);
+  if (n - i < len) return false;
+  v = 0;
+  for (size_t k = 0; k < len; ++k) v = (v << 8) | p[i++];
+  return true;
+}
+
+// Strings are the one item the CBOR reader nests without a word to the shape
+// check: the chunks of an indefinite-length string are read recursively, so a
+// few tens of kilobytes of 0x7F (or 0x5F) overflow the stack before any value
+// is seen. CBOR allows only definite-length strings of the same kind as
+// chunks; anything else is refused here, in one flat walk over the items.
+bool strings_nest_at_most_once(const uint8_t* p, size_t n) {
+  size_t i = 0;
+  while (i < n) {
+    const uint8_t head = p[i++];
+    const int major = head >> 5;
+    const uint8_t ai = head & 0x1F;
+    const bool string = major == 2 || major == 3;
+    if (ai == 31) {
+      if (major == 0 || major == 1 || major == 6) return false;
+      if (!string) continue;  // an open list or record, or a break
+      for (;;) {
+        if (i >= n) return false;
+        const uint8_t chunk = p[i++];
+        if (chunk == 0xFF) break;
+        uint64_t len = 0;
+        if ((chunk >> 5) != major || (chunk & 0x1F) == 31 || !head_argument(p, n, i, chunk & 0x1F, len) ||
+            len > n - i)
+          return false;
+        i += size_t(len);
+      }
+      continue;
+    }
+    uint64_t v = 0;
+    if (!head_argument(p, n, i, ai, v)) return false;
+    if (string) {
+      if (v > n - i) return false;
+      i += size_t(v);
+    }
+  }
+  return true;
+}
+
 // The first pass over the bytes builds nothing: it refuses values nested too
 // deep or too many values in all, and finds the lists that are too long, so
 // that the second pass never builds them. Every copy and print of a value is
@@ -262,6 +314,7 @@ std::optional<json> ObjectFile::read(const List_limit& limit) const {
 std::optional<json> ObjectFile::decode(const uint8_t* bytes, size_t size, const List_limit& limit,
                                        const std::string& key) {
   if (!bytes || size == 0 || size > kMaxBytes) return std::nullopt;
+  if (!strings_nest_at_most_once(bytes, size)) return std::nullopt;
   try {
     Shape_check shape(limit, key);
     if (!json::sax_parse(bytes, bytes + size, &shape, json::input_format_t::cbor, /*strict=*/true))
@@ -306,15 +359,6 @@ bool ObjectFile::write(const json& value) const {
   return true;
 }
 
-bool ObjectFile::move_aside(const std::string& new_name) const {
-  if (!exists() || !plain_file_name(new_name)) return false;
-  std::error_code ec;
-  fs::rename(path_, dir_ / new_name, ec);
-  if (ec) return false;
-  sync_dir(dir_);
-  return true;
-}
-
 void ObjectFile::remove_stale_temporaries() const {
   if (!valid_) return;
   std::error_code ec;
@@ -349,15 +393,27 @@ std::optional<fs::path> set_aside(const fs::path& dir, const std::string& name, 
   if (ec) return std::nullopt;
   sync_dir(dir);
 
-  std::vector<std::string> copies;
-  const std::string prefix = name + ".";
+  // The copy just made is kept whatever its name says; of the others, the
+  // newest by when they were written. Names sort as the clock read, and a
+  // clock set back would otherwise put the newest copy first in line.
+  struct Copy {
+    fs::file_time_type written;
+    std::string name;
+  };
+  std::vector<Copy> others;
+  const std::string prefix = name + ".", made = target.filename().string();
   for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
     const std::string n = it->path().filename().string();
     // Only our own stamped copies: "<name>." + 19 characters + ".bad".
-    if (has_affixes(n, prefix, ".bad") && n.size() == prefix.size() + 19 + 4) copies.push_back(n);
+    if (n == made || !has_affixes(n, prefix, ".bad") || n.size() != prefix.size() + 19 + 4) continue;
+    std::error_code time_ec;
+    const fs::file_time_type written = fs::last_write_time(it->path(), time_ec);
+    others.push_back({time_ec ? fs::file_time_type::min() : written, n});
   }
-  std::sort(copies.begin(), copies.end());
-  for (size_t i = 0; i + size_t(std::max(keep, 1)) < copies.size(); ++i) fs::remove(dir / copies[i], ec);
+  std::sort(others.begin(), others.end(), [](const Copy& a, const Copy& b) {
+    return a.written != b.written ? a.written > b.written : a.name > b.name;
+  });
+  for (size_t i = size_t(std::max(keep, 1)) - 1; i < others.size(); ++i) fs::remove(dir / others[i].name, ec);
   return target;
 }
 

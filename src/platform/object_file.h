@@ -39,8 +39,10 @@ class ObjectFile {
   std::optional<nlohmann::json> read(const List_limit& limit = {}) const;
 
   // What read() makes of the file's bytes: one whole CBOR value, nothing else,
-  // nested at most 32 deep and of at most 32768 values (a list refused by
-  // `limit` counts as one). `key`: what a top-level list is stored under.
+  // lists and records nested at most 32 deep, strings at most once (an
+  // indefinite-length string of definite-length chunks), and of at most 32768
+  // values (a list refused by `limit` counts as one). `key`: what a top-level
+  // list is stored under.
   static std::optional<nlohmann::json> decode(const uint8_t* bytes, size_t size,
                                               const List_limit& limit = {},
                                               const std::string& key = {});
@@ -48,10 +50,6 @@ class ObjectFile {
   // Replaces the file with `value`. False on any failure, in which case the old
   // file is untouched and no temporary file is left.
   bool write(const nlohmann::json& value) const;
-
-  // Renames the file to `new_name` in the same directory, replacing a file of
-  // that name. False when there is nothing to move or the rename fails.
-  bool move_aside(const std::string& new_name) const;
 
   // Removes temporary files that an earlier writer of this file left behind
   // (it died mid-write). Only for the one writer of the directory.
@@ -65,8 +63,9 @@ class ObjectFile {
 };
 
 // Renames `name` in `dir` to "<name>.<UTC time>.bad" (a name no earlier copy
-// has) and then keeps only the `keep` newest of those copies. The copy's path,
-// or nothing when there was no such file or it could not be renamed.
+// has) and then keeps only `keep` of those copies: this one, and the newest of
+// the others by when they were last written. The copy's path, or nothing when
+// there was no such file or it could not be renamed.
 std::optional<std::filesystem::path> set_aside(const std::filesystem::path& dir,
                                                const std::string& name, int keep = 3);
 

@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <csignal>
 #include <filesystem>
@@ -319,19 +321,6 @@ TEST(ObjectFile, FailedWriteKeepsTheOldFileWhole) {
   EXPECT_FALSE(nowhere.write(new_save));
 }
 
-TEST(ObjectFile, MoveAsideKeepsTheBytesUnderTheNewName) {
-  fs::path dir = fresh_dir();
-  pf::ObjectFile file(dir, "tqzsave1.bin");
-  EXPECT_FALSE(file.move_aside("tqzsave1.bin.bad"));  // nothing to move
-  put_bytes(file.path(), {1, 2, 3});
-  ASSERT_TRUE(file.move_aside("tqzsave1.bin.bad"));
-  EXPECT_FALSE(file.exists());
-  EXPECT_EQ(file_bytes(dir / "tqzsave1.bin.bad"), (std::vector<uint8_t>{1, 2, 3}));
-  put_bytes(file.path(), {4});
-  EXPECT_FALSE(file.move_aside("../out"));
-  EXPECT_TRUE(file.exists());
-}
-
 TEST(ObjectFile, NamesWithPathsNameNoFile) {
   fs::path dir = fresh_dir();
   for (const char* bad : {"", "../x.bin", "a/b.bin", ".x"}) {
@@ -363,6 +352,65 @@ TEST(ObjectFile, SetAsideKeepsEachCopyUnderItsTimeAndOnlyTheNewestFew) {
     if (i >= 2) EXPECT_EQ(file_bytes(kept[i]), (std::vector<uint8_t>{uint8_t(i)}));
   }
   EXPECT_FALSE(pf::set_aside(dir, "../save.bin"));
+}
+
+// The clock was set back: earlier copies carry later times in their names. The
+// copy just made stays, and the others go by when they were written.
+TEST(ObjectFile, SetAsideKeepsTheCopyJustMadeWhateverTheClockSaid) {
+  fs::path dir = fresh_dir();
+  const auto now = fs::file_time_type::clock::now();
+  struct Earlier {
+    const char* stamp;
+    int hours_ago;  // when it was written
+  } earlier[] = {{"29990101-000000-000", 3}, {"29990101-000000-001", 1}, {"29980101-000000-000", 2},
+                 {"20000101-000000-000", 4}};
+  for (const Earlier& e : earlier) {
+    const fs::path p = dir / (std::string("save.bin.") + e.stamp + ".bad");
+    put_bytes(p, {1});
+    fs::last_write_time(p, now - std::chrono::hours(e.hours_ago));
+  }
+  put_bytes(dir / "save.bin", {7});
+  auto made = pf::set_aside(dir, "save.bin");
+  ASSERT_TRUE(made);
+  EXPECT_TRUE(fs::exists(*made));
+  EXPECT_EQ(file_bytes(*made), std::vector<uint8_t>{7});
+  std::vector<std::string> left;
+  for (const auto& e : fs::directory_iterator(dir)) left.push_back(e.path().filename().string());
+  std::sort(left.begin(), left.end());
+  EXPECT_EQ(left, (std::vector<std::string>{made->filename().string(), "save.bin.29980101-000000-000.bad",
+                                            "save.bin.29990101-000000-001.bad"}));
+}
+
+// Strings nest in each other through indefinite-length chunks, which the
+// reader follows recursively: a deep nest is refused unread, in a value, a
+// key or a list, up to the size bound. Chunked strings as CBOR has them read.
+TEST(ObjectFile, NestedStringsAreRefusedAndChunkedOnesRead) {
+  auto decode = [](const std::vector<uint8_t>& b) { return pf::ObjectFile::decode(b.data(), b.size()); };
+  auto times = [](std::vector<uint8_t> head, size_t n, uint8_t byte) {
+    head.insert(head.end(), n, byte);
+    return head;
+  };
+  const size_t cap = pf::ObjectFile::kMaxBytes;
+  const std::vector<uint8_t> refused[] = {
+      times({}, 40000, 0x7F),         times({}, 40000, 0x5F),         times({0xA1}, 40000, 0x7F),
+      times({0x81}, 40000, 0x5F),     times({0xA1, 0x61, 'k'}, 40000, 0x7F), times({}, cap, 0x7F),
+      times({}, cap, 0x5F),           times({}, cap + 1, 0x7F),
+      {0x7F, 0x7F, 0x61, 'a', 0xFF, 0xFF},  // one chunk of chunks
+      {0x5F, 0x5F, 0x41, 1, 0xFF, 0xFF},
+      {0x7F, 0x41, 'a', 0xFF},              // a byte string in a text
+      {0x7F, 0x62, 'a'},                    // cut short
+  };
+  for (const auto& b : refused) EXPECT_FALSE(decode(b)) << b.size() << " bytes from " << int(b[0]);
+
+  EXPECT_EQ(*decode({0x7F, 0x62, 'a', 'b', 0x60, 0x61, 'c', 0xFF}), json("abc"));
+  EXPECT_EQ(*decode({0x7F, 0xFF}), json(""));
+  EXPECT_EQ(*decode({0x5F, 0x42, 1, 2, 0x41, 3, 0xFF}), json::binary({1, 2, 3}));
+  EXPECT_EQ(*decode({0xA1, 0x7F, 0x61, 'k', 0x61, 'e', 0xFF, 0x9F, 0x7F, 0x61, 'v', 0xFF, 0xFF}),
+            json({{"ke", {"v"}}}));
+  // The heads of every other kind of item are stepped over whole.
+  const json all = {{"int", -70000}, {"big", 1ull << 40}, {"real", 0.5}, {"f", false}, {"n", nullptr},
+                    {"bin", json::binary({0x7F, 0x5F})}, {"text", std::string(300, '\x7f')}};
+  EXPECT_EQ(*decode(json::to_cbor(all)), all);
 }
 
 // The decoder's bounds: a megabyte, 32768 values, and lists no longer than
