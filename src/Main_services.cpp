@@ -4,6 +4,7 @@
 #include <array>
 #include <filesystem>
 #include <memory>
+#include <set>
 
 #include "Logic/Analytics.h"
 #include "Logic/Scene_hooks.h"
@@ -60,6 +61,11 @@ struct Services {
     const char* event;
   };
   std::vector<Pending> pending;
+  // Credited orders that the store's inventory of this run no longer lists:
+  // consumed for good, so their ids may be forgotten.
+  std::set<std::string> consumed;
+  // Orders whose event this run has sent.
+  std::set<std::string> told;
 
   bool session_started = false;
 };
@@ -95,19 +101,28 @@ bool pending(const std::string& order_id) {
   return false;
 }
 
+bool consumed_for_good(const std::string& order_id) { return sv().consumed.count(order_id) > 0; }
+
+// A kept credit: the store may forget the pack, and analytics hears of it once.
+void settle(const pf::Purchase& p, const char* event) {
+  if (Main::billing) Main::billing->consume(p.product_id);
+  if (p.order_id.empty() || sv().told.insert(p.order_id).second) analytics::log(event);
+}
+
 // Credits a paid coin pack once per order: coins and order id together, both
 // stores, then (once kept) consume and the event.
 void credit(const pf::Purchase& p) {
   const Coin_pack* pack = find_pack(p.product_id);
   if (!pack) return;
   if (credited(p.order_id)) {
-    // Already credited; once that is kept, a store that reports it again only
-    // needs consuming.
-    if (!pending(p.order_id) && Main::billing) Main::billing->consume(p.product_id);
+    // The store owns it still. Once the credit is kept it only needs
+    // consuming, and telling, should the game have ended before it told.
+    sv().consumed.erase(p.order_id);
+    if (!pending(p.order_id)) settle(p, pack->event);
     return;
   }
   main_param::real_money_coin += pack->credit;
-  game_save::add_credited_order(p.order_id);
+  game_save::add_credited_order(p.order_id, consumed_for_good);
   sv().pending.push_back({p, pack->event});
   save_credit();
 }
@@ -157,8 +172,14 @@ void Main::onServiceReady() {
 // An owned coin pack was paid for but never consumed, so never credited for
 // good: credit it now (once per order), then consume it.
 void Main::onInventoryLoaded(const std::vector<pf::Purchase>& owned) {
+  // Every credited order the store no longer lists was consumed for good.
+  std::set<std::string> listed;
+  for (const pf::Purchase& p : owned) listed.insert(p.order_id);
+  for (const std::string& id : main_param::credited_orders)
+    if (!listed.count(id) && !pending(id)) sv().consumed.insert(id);
   for (const pf::Purchase& p : owned)
     if (find_pack(p.product_id)) credit(p);
+  game_save::forget_consumed_orders(consumed_for_good);
 }
 
 void Main::onPurchaseSuccess(const pf::Purchase& purchase) { credit(purchase); }
@@ -283,10 +304,7 @@ void Main::services_frame() {
 void Main::services_saved() {
   std::vector<Services::Pending> kept;
   kept.swap(sv().pending);
-  for (const auto& p : kept) {
-    if (billing) billing->consume(p.purchase.product_id);
-    analytics::log(p.event);
-  }
+  for (const auto& p : kept) settle(p.purchase, p.event);
 }
 
 void Main::services_reset() {
@@ -302,6 +320,8 @@ void Main::services_reset() {
   s.desktop_audio.reset();
   s.earlier_orders = pf::OrderLedger();
   s.pending.clear();
+  s.consumed.clear();
+  s.told.clear();
   s.session_started = false;
   trans_mus = {0.4, 0};
   trans = {0.5, 0};

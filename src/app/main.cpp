@@ -13,6 +13,7 @@
 #include "platform/instance_lock.h"
 #include "platform/runner.h"
 #include "platform/settings.h"
+#include "platform/utf8.h"
 
 namespace {
 
@@ -63,16 +64,17 @@ bool only_game_on(const std::string& data_dir, const pf::Settings& s,
   pf::InstanceLock::Outcome outcome;
   std::string error;
   lock = pf::InstanceLock::acquire(data_dir, outcome, error);
+  const std::string dir = pf::utf8::quote(data_dir, pf::utf8::path_chars);
   if (outcome == pf::InstanceLock::Outcome::failed) {
     std::fprintf(stderr, "brickvale: %s; going on without knowing whether another game uses %s\n",
-                 error.c_str(), data_dir.c_str());
+                 error.c_str(), dir.c_str());
     return true;
   }
   if (outcome == pf::InstanceLock::Outcome::held) return true;
   std::fprintf(stderr,
                "brickvale: another Brickvale is already running on the data directory %s; "
                "this one ends without writing anything\n",
-               data_dir.c_str());
+               dir.c_str());
   if (!s.headless) {
     const std::string lang = s.lang.empty() ? pf::device_language() : s.lang;
     if (lang == "ru")

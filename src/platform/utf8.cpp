@@ -1,5 +1,7 @@
 #include "platform/utf8.h"
 
+#include <cstdio>
+
 namespace pf::utf8 {
 
 std::size_t char_at(std::string_view s, std::size_t i, char32_t* cp) {
@@ -65,12 +67,21 @@ std::string quote(std::string_view s, std::size_t max_chars) {
   std::string out = "\"";
   std::size_t chars = 0, i = 0;
   for (; i < s.size() && chars < max_chars;) {
-    const std::size_t len = char_at(s, i);
+    char32_t cp = 0;
+    const std::size_t len = char_at(s, i, &cp);
     if (len == 0) {
       ++i;
       continue;
     }
-    out.append(s.substr(i, len));
+    // A control character (an escape sequence's start, a line break) is shown,
+    // never sent: it would reach the terminal as a command.
+    if (cp < 0x20 || (cp >= 0x7F && cp < 0xA0)) {
+      char code[8];
+      std::snprintf(code, sizeof code, cp < 0x80 ? "\\x%02x" : "\\u%04x", unsigned(cp));
+      out += code;
+    } else {
+      out.append(s.substr(i, len));
+    }
     i += len;
     ++chars;
   }

@@ -23,6 +23,11 @@ std::string sanitize(std::string_view s);
 
 // Outside input for a message: the first max_chars characters of s (bytes that
 // form none dropped) in double quotes, with "..." inside them when s is longer.
+// Control characters are written as escapes ("\x1b", "\u009b"), so no input
+// can move the cursor of the terminal that shows the message or clear it.
 std::string quote(std::string_view s, std::size_t max_chars = 40);
+
+// A path is quoted whole, up to the longest argument the command line takes.
+constexpr std::size_t path_chars = 4096;
 
 }  // namespace pf::utf8

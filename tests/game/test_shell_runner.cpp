@@ -4,16 +4,25 @@
 #include <sys/wait.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <thread>
 
+#include "Logic/Lbuilding.h"
+#include "Logic/Lcompany.h"
+#include "Logic/Lmain_scene.h"
+#include "Uni_core/save_load/game_save.h"
 #include "main_param.h"
 #include "platform/instance_lock.h"
+#include "platform/kv_store.h"
 #include "platform/object_file.h"
 #include "platform/texture.h"
+#include "support/fresh_game.h"
+#include "support/store_lock.h"
 
 namespace fs = std::filesystem;
 
@@ -49,6 +58,57 @@ fs::path tmp_dir() {
 fs::path write(const fs::path& p, const std::string& text) {
   std::ofstream(p) << text;
   return p;
+}
+
+fs::path write_bytes(const fs::path& p, const std::string& bytes) {
+  std::ofstream(p, std::ios::binary | std::ios::trunc) << bytes;
+  return p;
+}
+
+std::string read_bytes(const fs::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// The game's record for `edit` applied to a fresh game.
+nlohmann::json a_save(const std::function<void()>& edit) {
+  fresh_game();
+  edit();
+  nlohmann::json record = game_save::build();
+  fresh_game();
+  return record;
+}
+
+void put_in_store(const fs::path& data, const nlohmann::json& record) {
+  auto store = pf::KvStore::open(data, main_param::Save_store_id);
+  ASSERT_TRUE(store->ok());
+  for (auto it = record.begin(); it != record.end(); ++it) store->set(it.key(), it.value());
+  ASSERT_TRUE(store->flush());
+}
+
+void put_in_file(const fs::path& data, const nlohmann::json& record) {
+  ASSERT_TRUE(pf::ObjectFile(data, main_param::file_save_air).write(record));
+}
+
+// What the save file holds after a run (its quit saves).
+nlohmann::json saved(const fs::path& data) {
+  auto r = pf::ObjectFile(data, main_param::file_save_air).read();
+  return r ? *r : nlohmann::json();
+}
+
+// The copies of `name` set aside in `data`, with their bytes.
+std::vector<std::string> kept_copies(const fs::path& data, const std::string& name) {
+  std::vector<std::string> out;
+  for (const auto& e : fs::directory_iterator(data)) {
+    const std::string n = e.path().filename().string();
+    if (n.rfind(name + ".", 0) == 0 && n.size() > name.size() + 5 && n.compare(n.size() - 4, 4, ".bad") == 0)
+      out.push_back(read_bytes(e.path()));
+  }
+  return out;
+}
+
+std::string headless(const fs::path& data, const fs::path& script) {
+  return "--headless --size 800x480 --data-dir '" + data.string() + "' --script '" + script.string() + "'";
 }
 
 }  // namespace
@@ -143,4 +203,189 @@ TEST(Headless_game, WhileOneGameRunsASecondEndsAndTheFirstKeepsItsWholeSession) 
   auto saved = pf::ObjectFile(data, main_param::file_save_air).read();
   ASSERT_TRUE(saved);
   EXPECT_GE((*saved)["Lbuilding_building_array"][0]["count_in_city"].get<double>(), 5);
+}
+
+// Strings nested in each other deep enough to overflow the reader's stack,
+// wherever the game reads them: the game starts, sets the file aside and
+// plays on from the other copy.
+TEST(Headless_game, NestedStringsInAnyFileOfTheGameAreSetAsideAndTheGameStarts) {
+  const fs::path d = tmp_dir();
+  const fs::path script = write(d / "s.txt", "frames 10\nquit\n");
+  const nlohmann::json game = a_save([] { main_param::total_money = 5555; });
+  const std::string nests[] = {std::string(40000, '\x7F'), std::string(40000, '\x5F'),
+                               std::string(pf::ObjectFile::kMaxBytes, '\x7F')};
+  for (const std::string& nest : nests) {
+    SCOPED_TRACE(std::to_string(nest.size()) + " bytes of " + std::to_string(int(nest[0])));
+    {  // The save file: the store's copy loads.
+      const fs::path data = d / "file";
+      fs::remove_all(data);
+      fs::create_directories(data);
+      put_in_store(data, game);
+      write_bytes(data / main_param::file_save_air, nest);
+      const Game_run r = run_game(headless(data, script));
+      ASSERT_EQ(r.status, 0) << r.output;
+      EXPECT_NE(r.output.find("the save file could not be read"), std::string::npos) << r.output;
+      EXPECT_EQ(kept_copies(data, main_param::file_save_air), std::vector<std::string>{nest});
+      EXPECT_EQ(saved(data)["main_param_total_money"], 5555.0);
+    }
+    {  // One value of the store: the store is set aside, the file's copy loads.
+      const fs::path data = d / "store";
+      fs::remove_all(data);
+      fs::create_directories(data);
+      put_in_file(data, game);
+      nlohmann::json in_store = game;
+      in_store["Lcompany_level_company"] = 3;
+      put_in_store(data, in_store);
+      {
+        sqlite3* db = nullptr;
+        ASSERT_EQ(sqlite3_open((data / (main_param::Save_store_id + ".db")).c_str(), &db), SQLITE_OK);
+        sqlite3_stmt* st = nullptr;
+        ASSERT_EQ(sqlite3_prepare_v2(db, "UPDATE entries SET value = ?1 WHERE key = 'Lcompany_level_company'", -1,
+                                     &st, nullptr),
+                  SQLITE_OK);
+        sqlite3_bind_blob(st, 1, nest.data(), int(nest.size()), SQLITE_STATIC);
+        ASSERT_EQ(sqlite3_step(st), SQLITE_DONE);
+        sqlite3_finalize(st);
+        sqlite3_close(db);
+      }
+      const Game_run r = run_game(headless(data, script));
+      ASSERT_EQ(r.status, 0) << r.output;
+      EXPECT_NE(r.output.find("the local store was damaged"), std::string::npos) << r.output;
+      EXPECT_EQ(kept_copies(data, main_param::Save_store_id + ".db").size(), 1u);
+      EXPECT_EQ(saved(data)["main_param_total_money"], 5555.0);
+      EXPECT_EQ(saved(data)["Lcompany_level_company"], 1);
+    }
+    {  // The demo store's inventory and the ledger of earlier versions.
+      const fs::path data = d / "billing";
+      fs::remove_all(data);
+      fs::create_directories(data);
+      put_in_file(data, game);
+      for (const std::string& f : {std::string("store_inventory.bin"), std::string("credited_orders.bin")})
+        write_bytes(data / f, nest);
+      const Game_run r = run_game(headless(data, script));
+      ASSERT_EQ(r.status, 0) << r.output;
+      EXPECT_EQ(kept_copies(data, "store_inventory.bin"), std::vector<std::string>{nest});
+      EXPECT_EQ(kept_copies(data, "credited_orders.bin"), std::vector<std::string>{nest});
+      EXPECT_EQ(saved(data)["main_param_total_money"], 5555.0);
+    }
+  }
+}
+
+// The city button ends the tutorial, and a restart keeps it ended.
+TEST(Headless_game, TheTutorialEndedByTheCityButtonStaysEndedAfterARestart) {
+  const fs::path d = tmp_dir(), data = d / "data";
+  fs::create_directories(data);
+  put_in_file(data, a_save([] {
+    Lcompany::level_company = 10;
+    Lmain_scene::main_text_study = 6;
+    main_param::first_build = 1;
+    Lbuilding::building_array[1].open = 1;
+  }));
+  const Game_run first = run_game(headless(data, write(d / "city.txt", "frames 5\ntap 57.5 440.5\nframes 5\nquit\n")));
+  ASSERT_EQ(first.status, 0) << first.output;
+  ASSERT_EQ(saved(data)["Lmain_scene_main_text_study"], 7);
+  for (int run = 0; run < 2; ++run) {
+    const Game_run next = run_game(headless(data, write(d / "on.txt", "frames 130\nquit\n")));
+    ASSERT_EQ(next.status, 0) << next.output;
+    EXPECT_EQ(saved(data)["Lmain_scene_main_text_study"], 7) << run;
+  }
+}
+
+// A saved time that no clock reads, in both copies: every later session whose
+// store write fails (another program holds the store's lock) is still the one
+// the next start loads.
+TEST(Headless_game, ASavedTimeBeyondAnyClockNeverMakesTheStoreWinForGood) {
+  const fs::path d = tmp_dir();
+  std::string taps;
+  for (int i = 0; i < 60; ++i) taps += "tap 400 300\nframes 2\n";
+  const fs::path build = write(d / "build.txt", taps + "quit\n");
+  const fs::path look = write(d / "look.txt", "frames 5\nquit\n");
+  auto buildings = [](const nlohmann::json& save) {
+    return save["Lbuilding_building_array"][0]["count_in_city"].get<double>();
+  };
+  for (double edited : {1e300, 8.64e15}) {
+    SCOPED_TRACE(edited);
+    const fs::path data = d / std::to_string(int(edited > 1e100));
+    fs::create_directories(data);
+    const nlohmann::json game = a_save([&] {
+      main_param::now_time = edited;
+      Lbuilding::building_array[0].count_in_city = 6;
+    });
+    put_in_store(data, game);
+    put_in_file(data, game);
+    double before = 6;
+    for (int session = 0; session < 3; ++session) {
+      SCOPED_TRACE(session);
+      {
+        Store_lock lock(data / (main_param::Save_store_id + ".db"));
+        const Game_run r = run_game(headless(data, build));
+        ASSERT_EQ(r.status, 0) << r.output;
+        EXPECT_NE(r.output.find("the local store could not be written"), std::string::npos) << r.output;
+      }
+      ASSERT_GT(buildings(saved(data)), before);
+      before = buildings(saved(data));
+      // The next start keeps that session.
+      const Game_run next = run_game(headless(data, look));
+      ASSERT_EQ(next.status, 0) << next.output;
+      EXPECT_EQ(buildings(saved(data)), before);
+      // And a session with both places written between the locked ones.
+      if (session == 1) {
+        ASSERT_EQ(run_game(headless(data, build)).status, 0);
+        EXPECT_GT(buildings(saved(data)), before);
+        before = buildings(saved(data));
+      }
+    }
+  }
+}
+
+// Nothing in the data directory gets round the one-game lock, and the message
+// shows the directory quoted: an escape sequence in its name reaches the
+// terminal as text.
+TEST(Headless_game, NoFileInTheDataDirectoryGetsRoundTheOneGameLock) {
+  const fs::path d = tmp_dir(), data = d / "data\x1b[2J\x1b]0;x\x07";
+  const fs::path script = write(d / "s.txt", "frames 200\n");
+  const fs::path lock_file = data / pf::InstanceLock::kFile;
+  auto immutable = [&](bool on) {
+    return std::system(("chattr " + std::string(on ? "+i" : "-i") + " '" + lock_file.string() + "' 2>/dev/null")
+                           .c_str()) == 0;
+  };
+  struct Way {
+    const char* what;
+    std::function<bool()> before;
+    bool delete_while_held;
+  };
+  const Way ways[] = {
+      {"a directory at the lock file's path", [&] { return fs::create_directories(lock_file); }, false},
+      {"an immutable lock file",
+       [&] {
+         std::ofstream(lock_file).put('x');
+         return immutable(true);
+       },
+       false},
+      {"the lock file deleted while the first game runs", [] { return true; }, true},
+  };
+  for (const Way& w : ways) {
+    SCOPED_TRACE(w.what);
+    immutable(false);
+    fs::remove_all(data);
+    fs::create_directories(data);
+    if (!w.before()) continue;
+    pf::InstanceLock::Outcome outcome;
+    std::string error;
+    auto first = pf::InstanceLock::acquire(data, outcome, error);  // as a first game holds it
+    ASSERT_TRUE(first) << error;
+    if (w.delete_while_held) fs::remove(lock_file);
+    setenv("BV_DATA_DIR", data.c_str(), 1);  // the shell passes its bytes as they are
+    const Game_run second =
+        run_game("--headless --size 800x480 --data-dir \"$BV_DATA_DIR\" --script '" + script.string() + "'");
+    EXPECT_EQ(second.status, 1) << second.output;
+    EXPECT_NE(second.output.find("another Brickvale is already running on the data directory \"" + d.string() +
+                                 "/data\\x1b[2J\\x1b]0;x\\x07\""),
+              std::string::npos)
+        << second.output;
+    EXPECT_EQ(second.output.find('\x1b'), std::string::npos);
+    EXPECT_FALSE(fs::exists(data / main_param::file_save_air));
+    EXPECT_FALSE(fs::exists(data / (main_param::Save_store_id + ".db")));
+  }
+  immutable(false);
 }

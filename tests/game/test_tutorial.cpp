@@ -6,6 +6,7 @@
 #include "Logic/Lcompany.h"
 #include "Logic/Lmain_scene.h"
 #include "Logic/Lworkers.h"
+#include "Uni_core/save_load/game_save.h"
 #include "game_env.h"
 
 namespace {
@@ -163,6 +164,29 @@ TEST_F(Tutorial, TheCityButtonEndsIt) {
   full_redraw();
   EXPECT_EQ(scene->text_main->text->text, "");
   EXPECT_FALSE(scene->left_arrow->visible());
+}
+
+// The end is kept: after a restart from the save it wrote, no text and no
+// arrow return, neither at levels 10 and 11 nor later.
+TEST_F(Tutorial, TheCityButtonEndsItForGoodAcrossARestart) {
+  Lbuilding::building_array[1].open = 1;
+  Lmain_scene::main_text_study = 6;
+  Lcompany::level_company = 10;
+  full_redraw();
+  tap(*scene->button_6);
+  ASSERT_EQ(Lmain_scene::main_text_study, 7);
+  const nlohmann::json saved = game_save::build();
+  for (int level : {10, 11, 12}) {
+    SCOPED_TRACE(level);
+    fresh_game(3);
+    game_save::apply_record(saved);
+    Lcompany::level_company = level;
+    EXPECT_EQ(Lmain_scene::main_text_study, 7);
+    full_redraw();
+    EXPECT_EQ(scene->text_main->text->text, "");
+    EXPECT_FALSE(scene->left_arrow->visible());
+    EXPECT_EQ(game_save::build()["Lmain_scene_main_text_study"], 7);
+  }
 }
 
 TEST_F(Tutorial, MenuButtonsFollowTheState) {

@@ -1,10 +1,16 @@
-// One game per data directory: the lock file's advisory lock.
+// One game per data directory: the directory's advisory lock.
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <fcntl.h>
+#include <sys/file.h>
+
+#include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <functional>
 
 #include "platform/instance_lock.h"
 
@@ -68,4 +74,69 @@ TEST(InstanceLock, AHolderThatIsKilledLetsGo) {
   EXPECT_EQ(try_lock(dir, lock), pf::InstanceLock::Outcome::held);
   close(ready[0]);
   close(ready[1]);
+}
+
+// Nothing in the directory can get round its lock: not a directory where the
+// file of earlier versions goes, nor that file unopenable, immutable or
+// deleted while a game holds the lock.
+TEST(InstanceLock, NoFileInTheDirectoryGetsRoundIt) {
+  const fs::path dir = fresh_dir(), file = dir / pf::InstanceLock::kFile;
+  auto immutable = [&](bool on) {
+    return std::system(("chattr " + std::string(on ? "+i" : "-i") + " '" + file.string() + "' 2>/dev/null").c_str()) == 0;
+  };
+  struct Way {
+    const char* what;
+    std::function<bool()> before;  // false: this system cannot do it
+    std::function<void()> while_held;
+  };
+  const Way ways[] = {
+      {"a directory at the file's path", [&] { return fs::create_directories(file); }, [] {}},
+      {"a file that cannot be opened",
+       [&] {
+         fs::create_symlink(dir / "no" / "such" / "place", file);
+         return true;
+       },
+       [] {}},
+      {"an immutable file",
+       [&] {
+         std::ofstream(file).put('x');
+         return immutable(true);
+       },
+       [] {}},
+      {"the file deleted while the lock is held", [] { return true; }, [&] { fs::remove(file); }},
+  };
+  for (const Way& w : ways) {
+    SCOPED_TRACE(w.what);
+    immutable(false);
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    if (!w.before()) {
+      std::printf("skipped: %s\n", w.what);
+      continue;
+    }
+    std::unique_ptr<pf::InstanceLock> first, second, third;
+    EXPECT_EQ(try_lock(dir, first), pf::InstanceLock::Outcome::held);
+    w.while_held();
+    EXPECT_EQ(try_lock(dir, second), pf::InstanceLock::Outcome::in_use);
+    first.reset();
+    EXPECT_EQ(try_lock(dir, third), pf::InstanceLock::Outcome::held);
+  }
+  immutable(false);
+}
+
+// An earlier version locks only its file: a game started beside it sees it.
+TEST(InstanceLock, AGameOfAnEarlierVersionHoldingTheFileIsSeen) {
+  const fs::path dir = fresh_dir();
+  const int old_game = ::open((dir / pf::InstanceLock::kFile).c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+  ASSERT_GE(old_game, 0);
+  ASSERT_EQ(::flock(old_game, LOCK_EX | LOCK_NB), 0);
+  std::unique_ptr<pf::InstanceLock> lock;
+  EXPECT_EQ(try_lock(dir, lock), pf::InstanceLock::Outcome::in_use);
+  ::close(old_game);
+  EXPECT_EQ(try_lock(dir, lock), pf::InstanceLock::Outcome::held);
+  // ... and one started after this game sees it too.
+  const int later_old_game = ::open((dir / pf::InstanceLock::kFile).c_str(), O_RDWR | O_CLOEXEC);
+  ASSERT_GE(later_old_game, 0);
+  EXPECT_NE(::flock(later_old_game, LOCK_EX | LOCK_NB), 0);
+  ::close(later_old_game);
 }

@@ -62,6 +62,11 @@ TEST(Utf8_reader, QuoteKeepsTheStartOfLongInputWholeCharactersOnly) {
       {"ДомДом", 4, "\"ДомД...\""},
       {"\xFFД\x80о", 40, "\"До\""},
       {std::string(10000000, 'x'), 40, "\"" + std::string(40, 'x') + "...\""},
+      // Control characters are shown, never sent to the terminal.
+      {"/tmp/a\x1b[2J\x1b]0;t\x07" "b", 40, "\"/tmp/a\\x1b[2J\\x1b]0;t\\x07b\""},
+      {"\n\r\t\x7f", 40, "\"\\x0a\\x0d\\x09\\x7f\""},
+      {"\u009b31m\u00a0Д", 40, "\"\\u009b31m\u00a0Д\""},
+      {"\x1b\x1b\x1b", 2, "\"\\x1b\\x1b...\""},
   };
   for (const auto& c : cases) EXPECT_EQ(utf8::quote(c.in, c.max), c.out) << c.in.substr(0, 50);
 }

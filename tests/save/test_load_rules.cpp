@@ -79,7 +79,7 @@ TEST_F(SaveTest, ScalarsFollowTheLoadRule) {
          EXPECT_EQ(Lworkers::total_space_in_office, 300);
          EXPECT_EQ(Lworkers::total_electro_in_office, 10000);
          EXPECT_EQ(Lworkers::open_worker, 200);
-         EXPECT_EQ(Lmain_scene::main_text_study, 6);
+         EXPECT_EQ(Lmain_scene::main_text_study, 7);
          EXPECT_EQ(main_param::total_money, 1e300);
          EXPECT_EQ(Lcity::count_of_people, 1e100);
          EXPECT_EQ(Lidle::time, 8.64e15);

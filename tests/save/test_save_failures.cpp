@@ -100,7 +100,7 @@ TEST_F(SaveTest, StoreThatIsNotADatabaseIsKeptAsideAndStartedFromTheLoadedGame) 
   auto kept = kept_copies(data, main_param::Save_store_id + ".db");
   ASSERT_EQ(kept.size(), 1u);
   EXPECT_EQ(file_bytes(kept[0]), junk);
-  EXPECT_EQ(count_of(log, "the local store was damaged; it is kept as " + kept[0].string()), 1u) << log;
+  EXPECT_EQ(count_of(log, "the local store was damaged; it is kept as \"" + kept[0].string() + "\""), 1u) << log;
   // The new store already holds the game that was loaded, and takes every save.
   {
     auto other = pf::KvStore::open(data, main_param::Save_store_id);
@@ -123,7 +123,10 @@ TEST_F(SaveTest, AStoreValueThatCannotBeReadDamagesTheWholeStore) {
     std::vector<uint8_t> blob;
   };
   std::vector<uint8_t> big = json::to_cbor(json(std::string(pf::ObjectFile::kMaxBytes, 'x')));
-  for (const Case& c : std::vector<Case>{{"not CBOR", {0xFF, 0xFF, 0x00}}, {"over a megabyte", big}}) {
+  for (const Case& c : std::vector<Case>{{"not CBOR", {0xFF, 0xFF, 0x00}},
+                                         {"over a megabyte", big},
+                                         {"texts nested in texts", std::vector<uint8_t>(40000, 0x7F)},
+                                         {"bytes nested in bytes", std::vector<uint8_t>(40000, 0x5F)}}) {
     SCOPED_TRACE(c.what);
     start_over();
     level_nine();
@@ -213,6 +216,55 @@ TEST_F(SaveTest, StoreLockedAtStartIsLeftInPlaceAndTriedAgainAtEverySave) {
   EXPECT_EQ(main_param::total_money, 502);
 }
 
+namespace {
+
+// What SQLite asks to sleep while it waits for another connection's lock, for
+// the connections opened while this lives.
+struct Sleep_count {
+  static inline sqlite3_vfs* real = nullptr;
+  static inline sqlite3_vfs counting{};
+  static inline std::atomic<long long> micros{0};
+  static int sleep(sqlite3_vfs*, int us) {
+    micros += us;
+    return real->xSleep(real, us);
+  }
+  Sleep_count() {
+    real = sqlite3_vfs_find(nullptr);
+    counting = *real;
+    counting.zName = "bv_sleep_count";
+    counting.pNext = nullptr;
+    counting.xSleep = sleep;
+    micros = 0;
+    EXPECT_EQ(sqlite3_vfs_register(&counting, /*makeDflt=*/1), SQLITE_OK);
+  }
+  ~Sleep_count() { sqlite3_vfs_unregister(&counting); }
+  double ms() const { return double(micros) / 1000; }
+};
+
+}  // namespace
+
+// Held exclusively by another program at start, the store is waited on once,
+// for the start-up wait, not at every step of start-up.
+TEST_F(SaveTest, AStoreHeldExclusivelyAtStartIsWaitedOnOnce) {
+  level_nine();
+  ASSERT_TRUE(save_load::save_all());
+  save_load::close();
+  Store_lock lock(store_file(), /*readers_too=*/true);
+  Sleep_count slept;
+  ::testing::internal::CaptureStderr();
+  EXPECT_EQ(restart(), save_load::Source::file);
+  ::testing::internal::GetCapturedStderr();
+  EXPECT_EQ(Lcompany::level_company, 9);
+  EXPECT_GE(slept.ms(), load_save::kStartWaitMs * 0.9);
+  EXPECT_LE(slept.ms(), load_save::kStartWaitMs + 4 * load_save::kFrameWaitMs);
+  // A frame's save waits no longer than a frame's wait.
+  const double before = slept.ms();
+  ::testing::internal::CaptureStderr();
+  EXPECT_FALSE(save_load::save_all());
+  ::testing::internal::GetCapturedStderr();
+  EXPECT_LE(slept.ms() - before, 2 * load_save::kFrameWaitMs);
+}
+
 // Each unreadable file is kept under its own time; the newest three stay, and
 // a copy of the old single name is left alone.
 TEST_F(SaveTest, EveryUnreadableFileIsKeptAndTheNewestFewStay) {
@@ -232,6 +284,28 @@ TEST_F(SaveTest, EveryUnreadableFileIsKeptAndTheNewestFewStay) {
       EXPECT_EQ(file_bytes(kept[k]), written[written.size() - kept.size() + k]);
   }
   EXPECT_EQ(file_bytes(docs / "tqzsave1.bin.bad"), (std::vector<uint8_t>{1, 2, 3}));
+}
+
+// Strings nested in each other, up to the size bound: the file is unreadable,
+// kept aside, and the store's copy loads.
+TEST_F(SaveTest, AFileOfNestedStringsIsKeptAsideAndTheStoreLoads) {
+  for (size_t size : {size_t(40000), pf::ObjectFile::kMaxBytes}) {
+    for (uint8_t nest : {uint8_t(0x7F), uint8_t(0x5F)}) {
+      SCOPED_TRACE(std::to_string(size) + " bytes of " + std::to_string(nest));
+      start_over();
+      level_nine();
+      ASSERT_TRUE(save_load::save_all());
+      const std::vector<uint8_t> bytes(size, nest);
+      put_bytes(save_file(), bytes);
+      ::testing::internal::CaptureStderr();
+      EXPECT_EQ(restart(), save_load::Source::store);
+      ::testing::internal::GetCapturedStderr();
+      EXPECT_EQ(Lcompany::level_company, 9);
+      auto kept = kept_copies(docs, "tqzsave1.bin");
+      ASSERT_EQ(kept.size(), 1u);
+      EXPECT_EQ(file_bytes(kept[0]), bytes);
+    }
+  }
 }
 
 // A save is about 22 KB: a file of more than a megabyte is not one, however
@@ -322,4 +396,40 @@ TEST_F(SaveTest, ACopyWrittenLaterWinsWhateverTheClockSays) {
   }
   EXPECT_EQ(restart(), save_load::Source::file);
   EXPECT_EQ(main_param::total_money, 30);
+}
+
+// A saved time no clock reads (an edited save, a flipped bit) in both copies:
+// held to the bound, both would tie at every later start and the store would
+// win even where its write had failed. Every later session is kept.
+TEST_F(SaveTest, ASavedTimeBeyondAnyClockNeverMakesTheStoreWinForGood) {
+  for (double edited : {1e300, 8.64e15, 1.7976931348623157e308}) {
+    SCOPED_TRACE(edited);
+    start_over();
+    level_nine();
+    main_param::total_money = 100;
+    main_param::now_time = edited;
+    ASSERT_TRUE(load_save::save());
+    ASSERT_TRUE(load_save_air::saveState());
+    restart();
+    EXPECT_EQ(main_param::total_money, 100);
+    double clock = 1.7e12;
+    for (int session = 0; session < 3; ++session) {
+      SCOPED_TRACE(session);
+      main_param::now_time = clock += 60000;
+      main_param::total_money = 200 + session;
+      load_save::set_frame_wait();
+      {
+        Store_lock lock(store_file());
+        ::testing::internal::CaptureStderr();
+        EXPECT_FALSE(save_load::save_all());  // the file alone takes the session
+        ::testing::internal::GetCapturedStderr();
+      }
+      EXPECT_EQ(restart(), save_load::Source::file);
+      EXPECT_EQ(main_param::total_money, 200 + session);
+      main_param::now_time = clock += 60000;
+      ASSERT_TRUE(save_load::save_all());  // and a session both places take
+      EXPECT_EQ(restart(), save_load::Source::store);
+      EXPECT_EQ(main_param::total_money, 200 + session);
+    }
+  }
 }

@@ -294,7 +294,7 @@ TEST_F(SaveTest, FileCutInTheMiddleStartsFreshAndIsKeptAside) {
   ASSERT_EQ(kept.size(), 1u);
   EXPECT_EQ(file_bytes(kept[0]), cut);
   EXPECT_FALSE(fs::exists(save_file()));
-  EXPECT_NE(log.find("the save file could not be read; it is kept as " + kept[0].string()), std::string::npos)
+  EXPECT_NE(log.find("the save file could not be read; it is kept as \"" + kept[0].string() + "\""), std::string::npos)
       << log;
 
   ASSERT_TRUE(save_load::save_all());
@@ -392,6 +392,8 @@ TEST_F(SaveTest, CreditedOrdersAreSavedWithTheCoinsAndOldSavesLoadWithoutThem) {
   // grow is refused.
   load_from(Place::file, {{"main_param_credited_orders", json::array({"A", 5, "", std::string(201, 'x'), "B"})}});
   EXPECT_EQ(main_param::credited_orders, (std::vector<std::string>{"A", "B"}));
-  load_from(Place::file, {{"main_param_credited_orders", std::vector<std::string>(257, "C")}});
+  load_from(Place::file, {{"main_param_credited_orders", std::vector<std::string>(1024, "C")}});
+  EXPECT_EQ(main_param::credited_orders.size(), 1024u);
+  load_from(Place::file, {{"main_param_credited_orders", std::vector<std::string>(1025, "C")}});
   EXPECT_TRUE(main_param::credited_orders.empty());
 }

@@ -2,6 +2,7 @@
 // survives a crash at any point between the store's success and the consume.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 
 #include "Uni_core/save_load/save_load.h"
@@ -151,13 +152,40 @@ TEST(DemoStore, OrderIdsStayUniqueAcrossRuns) {
   EXPECT_NE(a.order_id, b.order_id);
 }
 
-TEST(DemoStore, AnUnreadableInventoryIsSetAsideNotWrittenOver) {
-  Temp_dir dir;
-  std::ofstream(dir.path / pf::DemoStore::kInventoryFile) << "not cbor at all";
-  Store_screen screen;
-  pf::DemoStore store(*screen.layer, screen.clock(), {true, dir.path, ""});
-  EXPECT_TRUE(store.owned().empty());
-  EXPECT_TRUE(std::filesystem::exists(dir.path / (pf::DemoStore::kInventoryFile + ".bad")));
+// The copies of `name` set aside in `dir`, with their bytes, in name order.
+std::vector<std::string> kept_copies(const std::filesystem::path& dir, const std::string& name) {
+  std::vector<std::pair<std::string, std::string>> found;
+  for (const auto& e : std::filesystem::directory_iterator(dir)) {
+    const std::string n = e.path().filename().string();
+    if (n.rfind(name + ".", 0) == 0 && n.size() > 4 && n.compare(n.size() - 4, 4, ".bad") == 0)
+      found.emplace_back(n, file_text(e.path()));
+  }
+  std::sort(found.begin(), found.end());
+  std::vector<std::string> bytes;
+  for (auto& f : found) bytes.push_back(f.second);
+  return bytes;
+}
+
+// An unreadable inventory, or ledger of earlier versions, is kept aside under a
+// name of its own each time, never written over; strings nested deep in each
+// other among them.
+TEST(DemoStore, AnUnreadableInventoryOrLedgerIsSetAsideNotWrittenOver) {
+  const std::string junk[] = {"not cbor at all", std::string(40000, '\x7F'), std::string(40000, '\x5F')};
+  for (const std::string& file : {pf::DemoStore::kInventoryFile, pf::OrderLedger::kFile}) {
+    SCOPED_TRACE(file);
+    Temp_dir dir;
+    for (const std::string& bytes : junk) {
+      std::ofstream(dir.path / file, std::ios::binary) << bytes;
+      if (file == pf::OrderLedger::kFile) {
+        EXPECT_FALSE(pf::OrderLedger(dir.path).contains(""));
+      } else {
+        Store_screen screen;
+        EXPECT_TRUE(pf::DemoStore(*screen.layer, screen.clock(), {true, dir.path, ""}).owned().empty());
+      }
+      EXPECT_FALSE(std::filesystem::exists(dir.path / file));
+    }
+    EXPECT_EQ(kept_copies(dir.path, file), std::vector<std::string>(std::begin(junk), std::end(junk)));
+  }
 }
 
 TEST(DemoStore, ADroppedStoreLeavesItsDialogInert) {
@@ -339,6 +367,31 @@ TEST_F(Purchases_on_disk, AFailingFileWriteCreditsAPackOnceAcrossRelaunches) {
     ::testing::internal::GetCapturedStderr();
     EXPECT_EQ(events("purshase5"), 1);
   }
+}
+
+// The game ends after the credit's save has been kept, before it consumes the
+// pack or tells analytics: the next launch finds the order credited, consumes
+// it and tells it, once.
+TEST_F(Purchases_on_disk, AGameEndedAfterTheCreditsSaveTellsItAtTheNextLaunch) {
+  played_and_quit();
+  buy_and_crash(dir.path, "money100");
+  crash();
+  fresh_game();
+  save_load::open(dir.path, dir.path);
+  save_load::load_at_start();
+  Main::install_desktop_services({dir.path.string(), "", "", true, true, true});
+  Main::save_after_credit = [] {
+    save_load::save_all();
+    return false;  // ... and the game is gone before it hears back
+  };
+  Main::services_frame();
+  Main::services_frame();
+  EXPECT_EQ(main_param::real_money_coin, 199);
+  EXPECT_EQ(owned().size(), 1u);
+  EXPECT_EQ(events("purshase2"), 0);
+  crash();
+  relaunches_keep(199, 2);
+  EXPECT_EQ(events("purshase2"), 1);
 }
 
 // Both places refuse the credit's save; what happens next decides.

@@ -139,13 +139,51 @@ TEST_F(Purchases, WhenTheSaveFailsThePackStaysOwnedUntilALaterSaveKeepsIt) {
   EXPECT_EQ(main_param::real_money_coin, 199 + 650);
 }
 
+// Only an order that the store's inventory no longer lists is consumed for
+// good: beyond 256, the oldest of those are forgotten, and no other.
 TEST_F(Purchases, TheLedgerKeepsTheNewestOrders) {
   set_up_billing();
   for (int i = 0; i < 300; ++i) billing.success({"money100", "GPA." + std::to_string(i)});
+  EXPECT_EQ(main_param::credited_orders.size(), 300u);  // consumed, but the store may not have done it
+  EXPECT_EQ(main_param::real_money_coin, 99 + 300 * 100);
+  billing.inventory({});  // the next launch: the store owns none of them
   ASSERT_EQ(main_param::credited_orders.size(), 256u);
   EXPECT_EQ(main_param::credited_orders.front(), "GPA.44");
   EXPECT_EQ(main_param::credited_orders.back(), "GPA.299");
-  EXPECT_EQ(main_param::real_money_coin, 99 + 300 * 100);
+}
+
+// An order the store still reports is never forgotten, however many come
+// after it, whether its consume went astray in this run or an earlier one.
+TEST_F(Purchases, AnOrderTheStoreStillOwnsIsNeverCreditedAgain) {
+  set_up_billing();
+  billing.success({"money100", "GPA.stuck"});
+  for (int run = 0; run < 3; ++run) {
+    SCOPED_TRACE(run);
+    for (int i = 0; i < 300; ++i) billing.success({"money250", "GPA." + std::to_string(run * 300 + i)});
+    billing.inventory({{"money100", "GPA.stuck"}});  // the next launch
+    EXPECT_EQ(main_param::real_money_coin, 99 + 100 + (run + 1) * 300 * 300);
+    EXPECT_EQ(main_param::credited_orders.size(), 256u);
+    EXPECT_EQ(main_param::credited_orders.front(), "GPA.stuck");
+  }
+}
+
+// The game ended after the credit's save and before the consume and the event:
+// at the next launch the store reports the order, found credited. It is
+// consumed and told then, once.
+TEST_F(Purchases, AnOrderFoundCreditedAtLaunchIsConsumedAndToldOnce) {
+  main_param::credited_orders = {"GPA.9"};
+  main_param::real_money_coin = 199;
+  set_up_billing();
+  billing.inventory({{"money100", "GPA.9"}});
+  EXPECT_EQ(main_param::real_money_coin, 199);
+  EXPECT_EQ(billing.calls, (std::vector<std::string>{"consume:money100"}));
+  EXPECT_EQ(analytics.calls, (std::vector<std::string>{"event:purshase2"}));
+  // Reported again in this run: consumed again, never told again.
+  billing.inventory({{"money100", "GPA.9"}});
+  billing.success({"money100", "GPA.9"});
+  EXPECT_EQ(billing.count("consume:money100"), 3);
+  EXPECT_EQ(analytics.count("event:purshase2"), 1);
+  EXPECT_EQ(saves, 0);
 }
 
 TEST_F(Purchases, AnOrderWithoutIdIsStillCredited) {

@@ -52,9 +52,11 @@ constexpr double kSkill = 30000;
 // (0 before the first draw).
 constexpr int32_t kCandidateSkill = 39;
 constexpr int32_t kPortrait = 2;
-constexpr int32_t kTutorialLast = 6;
-// Credited orders kept; the oldest go first.
-constexpr size_t kMaxOrders = 256;
+constexpr int32_t kTutorialLast = 7;  // the city button's
+// Credited orders: beyond kKeptOrders the oldest of those the store no longer
+// owns are forgotten; one it may still report is kept, up to kMaxOrders.
+constexpr size_t kKeptOrders = 256;
+constexpr size_t kMaxOrders = 1024;
 constexpr size_t kMaxOrderBytes = 200;
 
 // The highest level of equipment kind k whose next level still has a finite
@@ -423,18 +425,40 @@ size_t list_limit(const std::string& key) {
   return 0;
 }
 
-void add_credited_order(const std::string& order_id) {
+void add_credited_order(const std::string& order_id, const Consumed& consumed) {
   if (order_id.empty() || order_id.size() > kMaxOrderBytes) return;
   auto& ids = main_param::credited_orders;
   if (std::find(ids.begin(), ids.end(), order_id) != ids.end()) return;
   ids.push_back(order_id);
+  forget_consumed_orders(consumed);
+}
+
+void forget_consumed_orders(const Consumed& consumed) {
+  auto& ids = main_param::credited_orders;
+  if (ids.size() > kKeptOrders && consumed) {
+    size_t excess = ids.size() - kKeptOrders;
+    std::vector<std::string> kept;
+    kept.reserve(ids.size());
+    for (std::string& id : ids) {
+      if (excess > 0 && consumed(id))
+        --excess;
+      else
+        kept.push_back(std::move(id));
+    }
+    ids = std::move(kept);
+  }
+  // Only a store that never reports what it owns gets here.
   if (ids.size() > kMaxOrders) ids.erase(ids.begin(), ids.end() - std::ptrdiff_t(kMaxOrders));
 }
 
 double saved_time(const json& record) {
   if (!record.is_object()) return 0;
   auto it = record.find("main_param_now_time");
-  return it == record.end() ? 0 : scalar(*it, kTime);
+  if (it == record.end()) return 0;
+  // No clock reads the bound or beyond: such a time was edited or damaged,
+  // and held to the bound it would tie with every later save of either copy.
+  const double t = scalar(*it, kTime);
+  return t < kTime ? t : 0;
 }
 
 bool marks_save(const std::optional<json>& have_save) {

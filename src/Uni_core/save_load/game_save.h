@@ -1,5 +1,5 @@
 #pragma once
-// The game_save record: the 46 keys both stores hold, how the record is built
+// The game_save record: the 47 keys both stores hold, how the record is built
 // from the model's statics and how a stored record is taken back, checked.
 #include <functional>
 #include <optional>
@@ -37,12 +37,22 @@ void apply_record(const nlohmann::json& record);
 // longer one.
 size_t list_limit(const std::string& key);
 
-// The saved clock of a record (main_param_now_time by the load rule).
+// The saved clock of a record (main_param_now_time by the load rule); 0 for a
+// time no clock reads (at the bound of times or beyond), which any real save
+// then follows.
 double saved_time(const nlohmann::json& record);
 
+// Whether the store no longer owns an order: it was consumed for good.
+using Consumed = std::function<bool(const std::string& order_id)>;
+
 // Remembers a credited order in main_param::credited_orders, which is saved
-// with the coins; the oldest are forgotten beyond a few hundred.
-void add_credited_order(const std::string& order_id);
+// with the coins, then forgets what forget_consumed_orders does.
+void add_credited_order(const std::string& order_id, const Consumed& consumed = {});
+
+// Beyond 256 ids, forgets the oldest of those that `consumed` names: the id of
+// an order the store may still report stays, so that it is never credited
+// again. Past 1024 ids the oldest go whatever they are.
+void forget_consumed_orders(const Consumed& consumed);
 
 // True when a stored have_save marks a written save (the number 1).
 bool marks_save(const std::optional<nlohmann::json>& have_save);

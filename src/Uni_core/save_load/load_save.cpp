@@ -5,6 +5,7 @@
 
 #include "Uni_core/save_load/game_save.h"
 #include "main_param.h"
+#include "platform/utf8.h"
 
 namespace {
 
@@ -12,23 +13,34 @@ std::unique_ptr<pf::KvStore> g_store;
 int g_failures = 0;
 bool g_told_damaged = false;
 
+// A path as messages show it: quoted, control characters escaped.
+std::string shown(const std::filesystem::path& p) { return pf::utf8::quote(p.string(), pf::utf8::path_chars); }
+
 void count_failure() {
   if (g_failures++ > 0) return;
   const bool busy = g_store && g_store->health() == pf::KvStore::Health::busy;
   std::fprintf(stderr,
                "brickvale: the local store could not be written (%s%s); progress is kept in the save "
                "file, and the store is tried again at every save\n",
-               g_store ? g_store->path().string().c_str() : "not open",
+               g_store ? shown(g_store->path()).c_str() : "not open",
                busy ? ": another program holds its lock" : "");
+}
+
+// Start-up waits out another program's lock once: a store found busy is not
+// waited on again (it is tried at every save), or each step of start-up
+// would wait as long once more.
+void wait_no_more_if_busy() {
+  if (g_store && g_store->health() == pf::KvStore::Health::busy) g_store->set_busy_wait_ms(load_save::kFrameWaitMs);
 }
 
 }  // namespace
 
 bool load_save::open(const std::filesystem::path& data_dir) {
   g_store = pf::KvStore::open(data_dir, main_param::Save_store_id, kStartWaitMs);
+  wait_no_more_if_busy();
   if (!g_store->ok() && g_store->health() != pf::KvStore::Health::damaged) {
     std::fprintf(stderr, "brickvale: the local store cannot be opened now (%s); it is tried again at every save\n",
-                 g_store->path().string().c_str());
+                 shown(g_store->path()).c_str());
   }
   return g_store->ok();
 }
@@ -47,7 +59,10 @@ load_save::Copy load_save::read(nlohmann::json& record) {
   using Is = pf::KvStore::Read::Is;
   record = nlohmann::json::object();
   if (!g_store) return Copy::none;
-  auto outcome = [](Is is) { return is == Is::damaged ? Copy::damaged : Copy::not_now; };
+  auto outcome = [](Is is) {
+    wait_no_more_if_busy();
+    return is == Is::damaged ? Copy::damaged : Copy::not_now;
+  };
 
   pf::KvStore::Read have = g_store->read("have_save");
   if (have.is == Is::not_now || have.is == Is::damaged) return outcome(have.is);
@@ -67,7 +82,7 @@ bool load_save::replace_damaged() {
   if (!g_told_damaged) {
     g_told_damaged = true;
     std::fprintf(stderr, "brickvale: the local store was damaged; it is kept as %s and a new one is started\n",
-                 kept.string().c_str());
+                 shown(kept).c_str());
   }
   return true;
 }
@@ -80,11 +95,6 @@ bool load_save::save() {
   if (!ok && g_store->health() == pf::KvStore::Health::damaged && replace_damaged()) ok = g_store->flush();
   if (!ok) count_failure();
   return ok;
-}
-
-void load_save::load() {
-  nlohmann::json record;
-  if (read(record) == Copy::save) game_save::apply_record(record);
 }
 
 bool load_save::flush() { return g_store && g_store->flush(); }

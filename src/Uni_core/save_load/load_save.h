@@ -35,14 +35,12 @@ struct load_save {
   // tried again at the next save, and said once per run on stderr.
   static bool save();
 
-  // Applies the store's save, when it holds one, to the fields (see game_save::apply).
-  static void load();
-
   // Flushes whatever is staged; false on failure.
   static bool flush();
 
   // Statements wait this long for another connection's lock: a little at
-  // start-up, and in a frame no more than a frame can spare.
+  // start-up (once: a store found busy then waits no more than in a frame),
+  // and in a frame no more than a frame can spare.
   static constexpr int kStartWaitMs = 250;
   static constexpr int kFrameWaitMs = 2;
   static void set_frame_wait();

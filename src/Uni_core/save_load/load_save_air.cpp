@@ -6,6 +6,7 @@
 #include "Uni_core/save_load/game_save.h"
 #include "main_param.h"
 #include "platform/object_file.h"
+#include "platform/utf8.h"
 
 namespace {
 
@@ -21,7 +22,8 @@ bool g_told_aside = false;
 void count_failure(const char* what) {
   if (g_failures++ == 0)
     std::fprintf(stderr, "brickvale: the save file could not be %s (%s)\n", what,
-                 g_file ? g_file->path().string().c_str() : "no documents directory");
+                 g_file ? pf::utf8::quote(g_file->path().string(), pf::utf8::path_chars).c_str()
+                        : "no documents directory");
 }
 
 }  // namespace
@@ -40,8 +42,6 @@ void load_save_air::close() {
   g_failures = 0;
   g_told_aside = false;
 }
-
-std::filesystem::path load_save_air::file_path() { return g_file ? g_file->path() : std::filesystem::path(); }
 
 std::optional<nlohmann::json> load_save_air::loadState() {
   if (!g_file || !g_file->exists()) {
@@ -77,7 +77,7 @@ bool load_save_air::set_aside_unreadable() {
   if (!g_told_aside) {
     g_told_aside = true;
     std::fprintf(stderr, "brickvale: the save file could not be read; it is kept as %s\n",
-                 kept->string().c_str());
+                 pf::utf8::quote(kept->string(), pf::utf8::path_chars).c_str());
   }
   return true;
 }

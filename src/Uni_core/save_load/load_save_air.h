@@ -11,7 +11,6 @@ struct load_save_air {
   // run left behind when it died mid-write are removed.
   static void open(const std::filesystem::path& documents_dir);
   static void close();
-  static std::filesystem::path file_path();
 
   // Writes the whole record, have_save = 1. An existing file that cannot be
   // read is first set aside (see set_aside_unreadable); when that fails nothing
