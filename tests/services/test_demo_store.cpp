@@ -264,6 +264,8 @@ TEST_F(Desktop_purchases, APackCreditedAndSavedButNotConsumedIsOnlyConsumed) {
   EXPECT_EQ(main_param::real_money_coin, 99);
   EXPECT_EQ(saves, 0);
   EXPECT_TRUE(on_disk().empty());
+  // Whether the game had told it before it ended is not known: told now.
+  EXPECT_NE(file_text(dir.path / pf::JsonlAnalytics::kFile).find("\"purshase2\""), std::string::npos);
 }
 
 TEST_F(Desktop_purchases, TheKeysNeverReachTheDataDirectory) {
