@@ -64,7 +64,7 @@ bool only_game_on(const std::string& data_dir, const pf::Settings& s,
   pf::InstanceLock::Outcome outcome;
   std::string error;
   lock = pf::InstanceLock::acquire(data_dir, outcome, error);
-  const std::string dir = pf::utf8::quote(data_dir, pf::utf8::path_chars);
+  const std::string dir = pf::utf8::quote_path(data_dir);
   if (outcome == pf::InstanceLock::Outcome::failed) {
     std::fprintf(stderr, "brickvale: %s; going on without knowing whether another game uses %s\n",
                  error.c_str(), dir.c_str());

@@ -25,7 +25,7 @@ std::unique_ptr<InstanceLock> InstanceLock::acquire(const std::filesystem::path&
   if (h == INVALID_HANDLE_VALUE) {
     const DWORD e = GetLastError();
     outcome = e == ERROR_SHARING_VIOLATION ? Outcome::in_use : Outcome::failed;
-    error = "cannot open " + utf8::quote((dir / kFile).string(), utf8::path_chars);
+    error = "cannot open " + utf8::quote_path((dir / kFile).string());
     return nullptr;
   }
   std::unique_ptr<InstanceLock> lock(new InstanceLock());
@@ -57,17 +57,18 @@ std::unique_ptr<InstanceLock> InstanceLock::acquire(const std::filesystem::path&
   // The lock is the directory's own: no file in it can be in the way, be
   // unopenable or be deleted from under a running game. flock belongs to this
   // open directory, not to the process: closing some other descriptor of it
-  // (as SQLite's directory syncs do) never drops it.
+  // (as the save file's directory syncs do) never drops it.
   int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (fd < 0) {
+    const int e = errno;
     outcome = Outcome::failed;
-    error = "cannot open " + utf8::quote(dir.string(), utf8::path_chars) + ": " + std::strerror(errno);
+    error = "cannot open " + utf8::quote_path(dir.string()) + ": " + std::strerror(e);
     return nullptr;
   }
   if (const int e = lock_now(fd)) {
     ::close(fd);
     outcome = e == EWOULDBLOCK ? Outcome::in_use : Outcome::failed;
-    error = "cannot lock " + utf8::quote(dir.string(), utf8::path_chars) + ": " + std::strerror(e);
+    error = "cannot lock " + utf8::quote_path(dir.string()) + ": " + std::strerror(e);
     return nullptr;
   }
   // Earlier versions lock only the file: it is taken too, so that one of them
@@ -80,7 +81,7 @@ std::unique_ptr<InstanceLock> InstanceLock::acquire(const std::filesystem::path&
       ::close(file_fd);
       ::close(fd);
       outcome = Outcome::in_use;
-      error = "cannot lock " + utf8::quote(path.string(), utf8::path_chars) + ": " + std::strerror(EWOULDBLOCK);
+      error = "cannot lock " + utf8::quote_path(path.string()) + ": " + std::strerror(EWOULDBLOCK);
       return nullptr;
     }
   }

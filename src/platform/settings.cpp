@@ -171,7 +171,7 @@ std::string resolve_data_dir(const Settings& s, std::string& error) {
   std::error_code ec;
   std::filesystem::create_directories(dir, ec);
   if (!std::filesystem::is_directory(dir, ec)) {
-    error = "cannot use the data directory " + utf8::quote(dir, utf8::path_chars);
+    error = "cannot use the data directory " + utf8::quote_path(dir);
     return {};
   }
   return dir;

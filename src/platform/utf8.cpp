@@ -89,4 +89,6 @@ std::string quote(std::string_view s, std::size_t max_chars) {
   return out + "\"";
 }
 
+std::string quote_path(std::string_view path) { return quote(path, 4096); }
+
 }  // namespace pf::utf8

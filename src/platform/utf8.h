@@ -27,7 +27,8 @@ std::string sanitize(std::string_view s);
 // can move the cursor of the terminal that shows the message or clear it.
 std::string quote(std::string_view s, std::size_t max_chars = 40);
 
-// A path is quoted whole, up to the longest argument the command line takes.
-constexpr std::size_t path_chars = 4096;
+// A path for a message, quoted as above but whole, up to the longest argument
+// the command line takes.
+std::string quote_path(std::string_view path);
 
 }  // namespace pf::utf8

@@ -13,16 +13,13 @@ std::unique_ptr<pf::KvStore> g_store;
 int g_failures = 0;
 bool g_told_damaged = false;
 
-// A path as messages show it: quoted, control characters escaped.
-std::string shown(const std::filesystem::path& p) { return pf::utf8::quote(p.string(), pf::utf8::path_chars); }
-
 void count_failure() {
   if (g_failures++ > 0) return;
   const bool busy = g_store && g_store->health() == pf::KvStore::Health::busy;
   std::fprintf(stderr,
                "brickvale: the local store could not be written (%s%s); progress is kept in the save "
                "file, and the store is tried again at every save\n",
-               g_store ? shown(g_store->path()).c_str() : "not open",
+               g_store ? pf::utf8::quote_path(g_store->path().string()).c_str() : "not open",
                busy ? ": another program holds its lock" : "");
 }
 
@@ -40,7 +37,7 @@ bool load_save::open(const std::filesystem::path& data_dir) {
   wait_no_more_if_busy();
   if (!g_store->ok() && g_store->health() != pf::KvStore::Health::damaged) {
     std::fprintf(stderr, "brickvale: the local store cannot be opened now (%s); it is tried again at every save\n",
-                 shown(g_store->path()).c_str());
+                 pf::utf8::quote_path(g_store->path().string()).c_str());
   }
   return g_store->ok();
 }
@@ -82,7 +79,7 @@ bool load_save::replace_damaged() {
   if (!g_told_damaged) {
     g_told_damaged = true;
     std::fprintf(stderr, "brickvale: the local store was damaged; it is kept as %s and a new one is started\n",
-                 shown(kept).c_str());
+                 pf::utf8::quote_path(kept.string()).c_str());
   }
   return true;
 }

@@ -22,7 +22,7 @@ bool g_told_aside = false;
 void count_failure(const char* what) {
   if (g_failures++ == 0)
     std::fprintf(stderr, "brickvale: the save file could not be %s (%s)\n", what,
-                 g_file ? pf::utf8::quote(g_file->path().string(), pf::utf8::path_chars).c_str()
+                 g_file ? pf::utf8::quote_path(g_file->path().string()).c_str()
                         : "no documents directory");
 }
 
@@ -77,7 +77,7 @@ bool load_save_air::set_aside_unreadable() {
   if (!g_told_aside) {
     g_told_aside = true;
     std::fprintf(stderr, "brickvale: the save file could not be read; it is kept as %s\n",
-                 pf::utf8::quote(kept->string(), pf::utf8::path_chars).c_str());
+                 pf::utf8::quote_path(kept->string()).c_str());
   }
   return true;
 }
