@@ -349,6 +349,10 @@ TEST(Headless_game, NoFileInTheDataDirectoryGetsRoundTheOneGameLock) {
     return std::system(("chattr " + std::string(on ? "+i" : "-i") + " '" + lock_file.string() + "' 2>/dev/null")
                            .c_str()) == 0;
   };
+  struct Unfreeze {  // however the test ends, the next run can remove the file
+    std::function<bool(bool)> set;
+    ~Unfreeze() { set(false); }
+  } unfreeze{immutable};
   struct Way {
     const char* what;
     std::function<bool()> before;
@@ -387,5 +391,4 @@ TEST(Headless_game, NoFileInTheDataDirectoryGetsRoundTheOneGameLock) {
     EXPECT_FALSE(fs::exists(data / main_param::file_save_air));
     EXPECT_FALSE(fs::exists(data / (main_param::Save_store_id + ".db")));
   }
-  immutable(false);
 }
