@@ -61,6 +61,8 @@ std::unique_ptr<Renderer> Renderer::wrap(SDL_Renderer* r, bool vsync) {
   out->vsync_ = vsync;
   out->gen_ = next_generation++;
   live().insert(out->gen_);
+  SDL_RendererInfo info{};
+  out->cuts_stretched_ = SDL_GetRendererInfo(r, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
   SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
   return out;
 }
@@ -116,6 +118,8 @@ std::unique_ptr<Renderer> Renderer::offscreen(int w, int h) {
   out->target_ = s;
   return out;
 }
+
+std::unique_ptr<Renderer> Renderer::as_accelerated(SDL_Renderer* r) { return wrap(r, false); }
 
 Renderer::~Renderer() {
   drop_text_cache();
@@ -515,10 +519,13 @@ void Renderer::draw_texture(const DisplayObject& owner, Texture& t, const Rect& 
   const Bitmap& bmp = t.bitmap();
   const int bw = bmp.width(), bh = bmp.height();
   if (!software()) {
-    // The GPU scales and clips exactly: the picture as it is.
+    // A GPU scales and clips exactly: the picture as it is. SDL's software
+    // renderer resamples a stretched one cut by the clip from a cut source,
+    // so there it is only ever redrawn whole.
     SDL_Texture* g = t.gpu(*this);
     if (!g) return;
     op.texture = g;
+    op.stretched = cuts_stretched_ && (px_trunc(dst.w) != bw || px_trunc(dst.h) != bh);
     add_op(op, bw, bh, &t.coverage());
     return;
   }

@@ -43,6 +43,11 @@ class Renderer {
   static std::unique_ptr<Renderer> for_window(SDL_Window* window, bool vsync);
   // Software rendering into a surface of w x h pixels that the renderer owns.
   static std::unique_ptr<Renderer> offscreen(int w, int h);
+  // Draws through r (taken over) as through an accelerated renderer:
+  // pictures and texts as textures, the frame kept in a render-target
+  // texture. For tests, which have no GPU: SDL's software renderer has
+  // render targets and runs that path.
+  static std::unique_ptr<Renderer> as_accelerated(SDL_Renderer* r);
 
   ~Renderer();
   Renderer(const Renderer&) = delete;
@@ -150,6 +155,7 @@ class Renderer {
   SDL_Window* window_ = nullptr;   // a software renderer's window, shown a copy of target_
   uint64_t gen_ = 0;
   bool vsync_ = false;
+  bool cuts_stretched_ = false;  // SDL's software renderer: a clip changes how it resamples
 
   SDL_Texture* frame_ = nullptr;  // the kept frame; nullptr: drawn straight to the output
   int frame_w_ = 0, frame_h_ = 0;

@@ -5,7 +5,7 @@
 // faded pictures, boxes with borders, texts, a clipped scrolling list) goes
 // through moves, resizes, fades, hides, text and picture changes, new objects
 // on top, clip changes and tween steps, then through many random changes, and
-// is compared pixel by pixel after each frame.
+// is compared pixel by pixel after each frame, on both of the renderer's paths.
 #include <SDL.h>
 #include <gtest/gtest.h>
 
@@ -21,8 +21,11 @@
 #include "platform/renderer.h"
 #include "platform/texture.h"
 #include "platform/tween.h"
+#include "render_paths.h"
 
 using namespace pf;
+using pf::testing::Path;
+using pf::testing::Path_renderer;
 
 namespace {
 
@@ -126,14 +129,26 @@ struct Scene {
   }
 };
 
-// The kept frame after each step against a full redraw of the same stage.
-class Damage_test : public ::testing::Test {
+// How many pixels two pictures of W x H differ in, and the first of them.
+void expect_same(const Bitmap& a, const Bitmap& b, const std::string& what) {
+  int bad = 0, fx = -1, fy = -1;
+  for (int y = 0; y < H; ++y)
+    for (int x = 0; x < W; ++x)
+      if (a.pixel(x, y) != b.pixel(x, y) && bad++ == 0) fx = x, fy = y;
+  EXPECT_EQ(bad, 0) << what << ": first at " << fx << "," << fy << " " << std::hex
+                    << a.pixel(fx, fy) << " against " << b.pixel(fx, fy);
+}
+
+// The kept frame after each step against a full redraw of the same stage on
+// the same path and on the software path, whose drawing is SDL's own; and on
+// the accelerated path what it presented.
+class Damage_test : public ::testing::TestWithParam<Path> {
  protected:
   Scene s;
-  std::unique_ptr<Renderer> kept = Renderer::offscreen(W, H);
+  Path_renderer kept{GetParam(), W, H};
 
   void SetUp() override {
-    ASSERT_NE(kept, nullptr);
+    ASSERT_TRUE(kept);
     pf::tweens().clear();
     kept->draw_stage(s.stage);
   }
@@ -144,20 +159,25 @@ class Damage_test : public ::testing::Test {
     kept->draw_stage(s.stage);
     const long long drawn = kept->last_drawn_pixels();
     kept->present();
-    auto full = Renderer::offscreen(W, H);
-    full->draw_stage(s.stage, true);
-    const Bitmap a = kept->read_pixels(), b = full->read_pixels();
-    int bad = 0, fx = -1, fy = -1;
-    for (int y = 0; y < H; ++y)
-      for (int x = 0; x < W; ++x)
-        if (a.pixel(x, y) != b.pixel(x, y) && bad++ == 0) fx = x, fy = y;
-    EXPECT_EQ(bad, 0) << what << ": first at " << fx << "," << fy << " kept " << std::hex
-                      << a.pixel(fx, fy) << " full " << b.pixel(fx, fy);
+    const Bitmap a = kept->read_pixels();
+    for (Path p : {GetParam(), Path::software}) {
+      Path_renderer full(p, W, H);
+      full->draw_stage(s.stage, true);
+      expect_same(a, full->read_pixels(), what + ", kept against a full redraw (" +
+                                              pf::testing::path_name(p) + ")");
+    }
+    if (GetParam() == Path::accelerated) expect_same(kept.shown(), a, what + ", presented");
     return drawn;
   }
 };
 
-TEST_F(Damage_test, EveryKindOfChangeEndsAsAFullRedraw) {
+INSTANTIATE_TEST_SUITE_P(BothPaths, Damage_test,
+                         ::testing::Values(Path::software, Path::accelerated),
+                         [](const ::testing::TestParamInfo<Path>& i) {
+                           return pf::testing::path_name(i.param);
+                         });
+
+TEST_P(Damage_test, EveryKindOfChangeEndsAsAFullRedraw) {
   const struct Step {
     const char* what;
     std::function<void(Scene&)> change;
@@ -211,7 +231,7 @@ TEST_F(Damage_test, EveryKindOfChangeEndsAsAFullRedraw) {
   }
 }
 
-TEST_F(Damage_test, TweenStepsDrawOnlyAroundWhatMoves) {
+TEST_P(Damage_test, TweenStepsDrawOnlyAroundWhatMoves) {
   s.shade->visible = false;
   s.window->visible = false;
   check("settled");
@@ -226,7 +246,7 @@ TEST_F(Damage_test, TweenStepsDrawOnlyAroundWhatMoves) {
   EXPECT_EQ(check("tweens done"), 0);
 }
 
-TEST_F(Damage_test, RandomChangesEndAsAFullRedraw) {
+TEST_P(Damage_test, RandomChangesEndAsAFullRedraw) {
   std::mt19937 rng(7);
   auto uni = [&](float a, float b) { return std::uniform_real_distribution<float>(a, b)(rng); };
   auto pick = [&](std::size_t n) {
