@@ -16,8 +16,8 @@ namespace pf {
 namespace {
 
 uint64_t next_generation = 1;
-std::unordered_set<uint64_t>& live() {
-  static std::unordered_set<uint64_t> s;
+std::unordered_map<uint64_t, Renderer*>& live() {
+  static std::unordered_map<uint64_t, Renderer*> s;
   return s;
 }
 
@@ -52,7 +52,23 @@ bool cpu_gl(SDL_Renderer* r) {
 
 }  // namespace
 
-bool Renderer::alive(uint64_t generation) { return live().count(generation) != 0; }
+Renderer* Renderer::of_generation(uint64_t generation) {
+  const auto it = live().find(generation);
+  return it == live().end() ? nullptr : it->second;
+}
+
+SDL_Texture* Renderer::upload(SDL_Surface* s) {
+  SDL_Texture* t = SDL_CreateTextureFromSurface(sdl_, s);
+  if (!t) return nullptr;
+  SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+  SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
+  uploads_.insert(t);
+  return t;
+}
+
+void Renderer::release(SDL_Texture* t) {
+  if (uploads_.erase(t)) SDL_DestroyTexture(t);
+}
 
 std::unique_ptr<Renderer> Renderer::wrap(SDL_Renderer* r, bool vsync) {
   if (!r) return nullptr;
@@ -60,7 +76,7 @@ std::unique_ptr<Renderer> Renderer::wrap(SDL_Renderer* r, bool vsync) {
   out->sdl_ = r;
   out->vsync_ = vsync;
   out->gen_ = next_generation++;
-  live().insert(out->gen_);
+  live()[out->gen_] = out.get();
   SDL_RendererInfo info{};
   out->cuts_stretched_ = SDL_GetRendererInfo(r, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
   SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
@@ -154,11 +170,13 @@ void Renderer::forget_uploads() {
   drop_stretch_cache();
   // The kept frame went with the rest.
   drop_frame();
-  // Pictures see a new generation and upload again; their old handles stay
-  // with the SDL renderer, which frees them when it goes.
+  // Pictures see a new generation and upload again; what they had is freed
+  // here, as the driver keeps a lost texture until it is destroyed.
+  for (SDL_Texture* t : uploads_) SDL_DestroyTexture(t);
+  uploads_.clear();
   live().erase(gen_);
   gen_ = next_generation++;
-  live().insert(gen_);
+  live()[gen_] = this;
 }
 
 void Renderer::output_size(int& w, int& h) const {

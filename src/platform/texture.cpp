@@ -473,24 +473,23 @@ const Coverage& Texture::coverage() const {
   return coverage_;
 }
 
-Texture::~Texture() {
-  if (gpu_ && Renderer::alive(gpu_owner_)) SDL_DestroyTexture(gpu_);
+Texture::~Texture() { release_gpu(); }
+
+void Texture::release_gpu() {
+  // One of a generation that is gone was freed with it.
+  if (gpu_)
+    if (Renderer* r = Renderer::of_generation(gpu_owner_)) r->release(gpu_);
+  gpu_ = nullptr;
 }
 
 SDL_Texture* Texture::gpu(Renderer& r) {
   // A failed upload is not retried on every frame.
   if (gpu_owner_ == r.generation()) return gpu_;
-  // Textures of a renderer that is gone were freed with it.
-  if (gpu_ && Renderer::alive(gpu_owner_)) SDL_DestroyTexture(gpu_);
-  gpu_ = nullptr;
+  release_gpu();
   gpu_owner_ = r.generation();
   const Bitmap& bmp = bitmap();
   if (bmp.empty()) return nullptr;
-  gpu_ = SDL_CreateTextureFromSurface(r.sdl(), bmp.surface());
-  if (gpu_) {
-    SDL_SetTextureBlendMode(gpu_, SDL_BLENDMODE_BLEND);
-    SDL_SetTextureScaleMode(gpu_, SDL_ScaleModeLinear);
-  }
+  gpu_ = r.upload(bmp.surface());
   return gpu_;
 }
 

@@ -110,6 +110,8 @@ class Texture {
   SDL_Texture* gpu(Renderer& r);
 
  private:
+  void release_gpu();
+
   mutable Bitmap bmp_;
   mutable std::shared_ptr<Pending> pending_;  // set until the bitmap is taken
   mutable Coverage coverage_;
