@@ -611,12 +611,14 @@ const Renderer::TextEntry& Renderer::text_texture(const TextField& f, int px_siz
 
   if (auto it = text_index_.find(key); it != text_index_.end()) {
     text_lru_.splice(text_lru_.begin(), text_lru_, it->second);
+    it->second->used = frame_serial_;
     return *it->second;
   }
 
   TextEntry e;
   e.key = key;
   e.serial = next_text_serial_++;
+  e.used = frame_serial_;
   TTF_Font* font = shown.empty() ? nullptr : text::font_for(f.font, f.bold, px_size, shown);
   if (font) {
     const int align = f.halign == HAlign::Left     ? TTF_WRAPPED_ALIGN_LEFT
@@ -651,7 +653,6 @@ const Renderer::TextEntry& Renderer::text_texture(const TextField& f, int px_siz
   text_lru_.push_front(std::move(e));
   text_index_[text_lru_.front().key] = text_lru_.begin();
   text_bytes_ += text_lru_.front().bytes;
-  trim_text_cache();
   return text_lru_.front();
 }
 
@@ -670,8 +671,8 @@ void Renderer::drop_text_cache() {
 }
 
 void Renderer::trim_text_cache() {
-  // The newest entry is never dropped: the caller is about to draw it.
-  while (text_lru_.size() > 1 &&
+  // What this frame drew stays (it lies at the front).
+  while (!text_lru_.empty() && text_lru_.back().used != frame_serial_ &&
          (text_lru_.size() > text_cache_max_entries || text_bytes_ > text_cache_max_bytes)) {
     TextEntry& old = text_lru_.back();
     free_text(old);

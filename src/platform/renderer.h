@@ -128,6 +128,7 @@ class Renderer {
     std::size_t bytes = 0;
     uint64_t serial = 0;  // never reused, so a new text is always a change
     IRect ink;            // where its glyphs have any ink
+    uint64_t used = 0;    // the frame that last drew it
   };
   const TextEntry& text_texture(const TextField& f, int px_size, int wrap_w);
   void trim_text_cache();

@@ -22,7 +22,7 @@ inline void PrintTo(Path p, std::ostream* os) { *os << path_name(p); }
 // A renderer of w x h on one path.
 class Path_renderer {
  public:
-  Path_renderer(Path p, int w, int h) {
+  Path_renderer(Path p, int w, int h) : path_(p) {
     if (p == Path::software) {
       r_ = Renderer::offscreen(w, h);
     } else {
@@ -31,12 +31,14 @@ class Path_renderer {
     }
   }
   explicit operator bool() const { return r_ != nullptr; }
+  Path path() const { return path_; }
   Renderer* operator->() const { return r_.get(); }
   Renderer& operator*() const { return *r_; }
   // What the accelerated path presented (empty on the software path).
   const Bitmap& shown() const { return out_; }
 
  private:
+  Path path_;
   Bitmap out_;  // outlives the renderer that draws into it
   std::unique_ptr<Renderer> r_;
 };

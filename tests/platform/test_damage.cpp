@@ -129,19 +129,33 @@ struct Scene {
   }
 };
 
-// How many pixels two pictures of W x H differ in, and the first of them.
+// How many pixels two pictures differ in, and the first of them.
 void expect_same(const Bitmap& a, const Bitmap& b, const std::string& what) {
+  ASSERT_EQ(a.width(), b.width()) << what;
+  ASSERT_EQ(a.height(), b.height()) << what;
   int bad = 0, fx = -1, fy = -1;
-  for (int y = 0; y < H; ++y)
-    for (int x = 0; x < W; ++x)
+  for (int y = 0; y < a.height(); ++y)
+    for (int x = 0; x < a.width(); ++x)
       if (a.pixel(x, y) != b.pixel(x, y) && bad++ == 0) fx = x, fy = y;
   EXPECT_EQ(bad, 0) << what << ": first at " << fx << "," << fy << " " << std::hex
                     << a.pixel(fx, fy) << " against " << b.pixel(fx, fy);
 }
 
-// The kept frame after each step against a full redraw of the same stage on
-// the same path and on the software path, whose drawing is SDL's own; and on
-// the accelerated path what it presented.
+// The kept frame, after a present, against a full redraw of the stage on the
+// kept frame's path and on the software path, whose drawing is SDL's own; on
+// the accelerated path also what it presented.
+void expect_kept_as_full(const Path_renderer& kept, Stage& stage, const std::string& what) {
+  const Bitmap a = kept->read_pixels();
+  for (Path p : {kept.path(), Path::software}) {
+    Path_renderer full(p, a.width(), a.height());
+    full->draw_stage(stage, true);
+    expect_same(a, full->read_pixels(),
+                what + ", kept against a full redraw (" + pf::testing::path_name(p) + ")");
+  }
+  if (kept.path() == Path::accelerated) expect_same(kept.shown(), a, what + ", presented");
+}
+
+// The kept frame after each step, on either path.
 class Damage_test : public ::testing::TestWithParam<Path> {
  protected:
   Scene s;
@@ -159,14 +173,7 @@ class Damage_test : public ::testing::TestWithParam<Path> {
     kept->draw_stage(s.stage);
     const long long drawn = kept->last_drawn_pixels();
     kept->present();
-    const Bitmap a = kept->read_pixels();
-    for (Path p : {GetParam(), Path::software}) {
-      Path_renderer full(p, W, H);
-      full->draw_stage(s.stage, true);
-      expect_same(a, full->read_pixels(), what + ", kept against a full redraw (" +
-                                              pf::testing::path_name(p) + ")");
-    }
-    if (GetParam() == Path::accelerated) expect_same(kept.shown(), a, what + ", presented");
+    expect_kept_as_full(kept, s.stage, what);
     return drawn;
   }
 };
@@ -340,6 +347,54 @@ TEST(Frame_diff, RegionsMergeWhenCloseAndStayFew) {
       covered = covered || m.contains({i * 300, i * 300, i * 300 + 10, i * 300 + 10});
     EXPECT_TRUE(covered) << i;
   }
+}
+
+}  // namespace
+
+namespace {
+
+// Texts so large that one frame's pass the text cache's cap: the cache must
+// keep every one the frame draws until it is drawn.
+class Big_texts : public ::testing::TestWithParam<Path> {};
+
+INSTANTIATE_TEST_SUITE_P(BothPaths, Big_texts, ::testing::Values(Path::software, Path::accelerated),
+                         [](const ::testing::TestParamInfo<Path>& i) {
+                           return pf::testing::path_name(i.param);
+                         });
+
+TEST_P(Big_texts, AFramePastTheTextCacheCapIsDrawnWhole) {
+  // Six wrapped texts of 160 px across a 1920x1080 frame, some 12 MB each.
+  constexpr int w = 1920, h = 1080;
+  Stage stage;
+  std::vector<TextField*> texts;
+  for (int i = 0; i < 6; ++i) {
+    TextField* t = place(stage.add<TextField>(), 10, float(i * 170), w - 20, 1800);
+    t->wrap = true;
+    t->size = 160;
+    t->color = {uint8_t(80 + i * 30), 255, uint8_t(200 - i * 30), 255};
+    t->halign = HAlign::Left;
+    t->text = "Text " + std::to_string(i) + ":";
+    for (int k = 0; k < 20; ++k) t->text += " word" + std::to_string(k);
+    texts.push_back(t);
+  }
+  Path_renderer kept(GetParam(), w, h);
+  ASSERT_TRUE(kept);
+  ASSERT_TRUE(kept->draw_stage(stage));
+  kept->present();
+  expect_kept_as_full(kept, stage, "first frame");
+  // Unchanged: nothing drawn, nothing made again.
+  const uint64_t renders = kept->text_renders();
+  EXPECT_FALSE(kept->draw_stage(stage));
+  EXPECT_EQ(kept->text_renders(), renders);
+  // One text changes: only it is made, and the old one, over the cap and
+  // no longer drawn, is let go once the frame is drawn.
+  texts[2]->text = "Changed";
+  texts[4]->color = {255, 0, 0, 255};
+  ASSERT_TRUE(kept->draw_stage(stage));
+  EXPECT_EQ(kept->text_renders(), renders + 1);
+  EXPECT_EQ(kept->text_cache_entries(), texts.size());
+  kept->present();
+  expect_kept_as_full(kept, stage, "one text changed");
 }
 
 }  // namespace
