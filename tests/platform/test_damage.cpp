@@ -224,6 +224,15 @@ TEST_P(Damage_test, EveryKindOfChangeEndsAsAFullRedraw) {
          b->fill = {255, 255, 255, 180};
          s.all.push_back(b);
        }},
+      {"many small changes everywhere at once",
+       [](Scene& s) {
+         for (int i = 0; i < 70; ++i) {
+           Box* b = place(s.stage.add<Box>(), float((i * 37) % (W - 4)), float((i * 23) % (H - 3)),
+                          2.5f, 2);
+           b->fill = {uint8_t(i * 3), 90, 200, uint8_t(120 + i)};
+           s.all.push_back(b);
+         }
+       }},
       {"window hidden", [](Scene& s) { s.window->visible = false; }},
       {"window shown again", [](Scene& s) { s.window->visible = true; }},
       {"panel swapped for an opaque picture", [](Scene& s) { s.panel->set_texture(s.sky); }},
@@ -338,15 +347,33 @@ TEST(Frame_diff, RegionsMergeWhenCloseAndStayFew) {
   EXPECT_EQ(r[1], (IRect{200, 200, 210, 210}));
   std::vector<IRect> many;
   for (int i = 0; i < 40; ++i) many.push_back({i * 300, i * 300, i * 300 + 10, i * 300 + 10});
+  const std::vector<IRect> given = many;
   merge_regions(many, 8);
   EXPECT_EQ(many.size(), 8u);
   // Everything is still covered.
-  for (int i = 0; i < 40; ++i) {
-    bool covered = false;
-    for (const IRect& m : many)
-      covered = covered || m.contains({i * 300, i * 300, i * 300 + 10, i * 300 + 10});
-    EXPECT_TRUE(covered) << i;
-  }
+  const auto expect_covered = [](const std::vector<IRect>& in, const std::vector<IRect>& out) {
+    for (const IRect& want : in) {
+      bool covered = false;
+      for (const IRect& m : out) covered = covered || m.contains(want);
+      EXPECT_TRUE(covered) << want.x0 << "," << want.y0;
+    }
+  };
+  expect_covered(given, many);
+  // Hundreds of them: still all covered in as few; those crowded in one
+  // place stay apart from a few far away.
+  std::vector<IRect> crowd;
+  for (int i = 0; i < 600; ++i)
+    crowd.push_back({100 + (i * 7) % 300, 100 + (i * 13) % 200, 110 + (i * 7) % 300,
+                     108 + (i * 13) % 200});
+  crowd.push_back({1800, 1000, 1810, 1010});
+  crowd.push_back({1800, 20, 1830, 40});
+  std::vector<IRect> merged = crowd;
+  merge_regions(merged, 24);
+  EXPECT_LE(merged.size(), 24u);
+  expect_covered(crowd, merged);
+  long long area = 0;
+  for (const IRect& m : merged) area += m.area();
+  EXPECT_LT(area, 2 * 310 * 210);
 }
 
 }  // namespace
