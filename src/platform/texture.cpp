@@ -118,14 +118,6 @@ Bitmap Bitmap::decode_png(const std::string& path) {
   return adopt(IMG_Load(path.c_str()));
 }
 
-Bitmap Bitmap::decode_png_memory(const void* data, std::size_t size) {
-  ensure_image_init();
-  if (!data || size == 0 || size > std::size_t(INT32_MAX)) return {};
-  SDL_RWops* rw = SDL_RWFromConstMem(data, int(size));
-  if (!rw) return {};
-  return adopt(IMG_Load_RW(rw, 1));
-}
-
 Bitmap Bitmap::resized(int w, int h) const {
   if (!surf_ || w <= 0 || h <= 0) return {};
   SDL_Surface* s = surf_;
