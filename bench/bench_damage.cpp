@@ -128,7 +128,8 @@ void frame_scattered(benchmark::State& state) {
 void merge_scattered(benchmark::State& state) { run(state, scattered(int(state.range(0)))); }
 void merge_list(benchmark::State& state) { run(state, list_rows(int(state.range(0)))); }
 
-BENCHMARK(merge_scattered)->Arg(24)->Arg(50)->Arg(100)->Arg(200)->Arg(400)->Unit(benchmark::kMicrosecond);
+BENCHMARK(merge_scattered)->Arg(24)->Arg(50)->Arg(100)->Arg(200)->Arg(400)
+    ->Unit(benchmark::kMicrosecond);
 BENCHMARK(frame_scattered)->Arg(24)->Arg(100)->Arg(200)->Arg(400)->Unit(benchmark::kMicrosecond);
 BENCHMARK(merge_list)->Arg(50)->Arg(200)->Arg(400)->Unit(benchmark::kMicrosecond);
 
