@@ -21,11 +21,12 @@
 #include "platform/renderer.h"
 #include "platform/texture.h"
 #include "platform/tween.h"
-#include "render_paths.h"
+#include "support/render_paths.h"
 
 using namespace pf;
 using pf::testing::Path;
 using pf::testing::Path_renderer;
+using pf::testing::expect_kept_as_full;
 
 namespace {
 
@@ -128,32 +129,6 @@ struct Scene {
     for (auto* o : row_texts) all.push_back(o);
   }
 };
-
-// How many pixels two pictures differ in, and the first of them.
-void expect_same(const Bitmap& a, const Bitmap& b, const std::string& what) {
-  ASSERT_EQ(a.width(), b.width()) << what;
-  ASSERT_EQ(a.height(), b.height()) << what;
-  int bad = 0, fx = -1, fy = -1;
-  for (int y = 0; y < a.height(); ++y)
-    for (int x = 0; x < a.width(); ++x)
-      if (a.pixel(x, y) != b.pixel(x, y) && bad++ == 0) fx = x, fy = y;
-  EXPECT_EQ(bad, 0) << what << ": first at " << fx << "," << fy << " " << std::hex
-                    << a.pixel(fx, fy) << " against " << b.pixel(fx, fy);
-}
-
-// The kept frame, after a present, against a full redraw of the stage on the
-// kept frame's path and on the software path, whose drawing is SDL's own; on
-// the accelerated path also what it presented.
-void expect_kept_as_full(const Path_renderer& kept, Stage& stage, const std::string& what) {
-  const Bitmap a = kept->read_pixels();
-  for (Path p : {kept.path(), Path::software}) {
-    Path_renderer full(p, a.width(), a.height());
-    full->draw_stage(stage, true);
-    expect_same(a, full->read_pixels(),
-                what + ", kept against a full redraw (" + pf::testing::path_name(p) + ")");
-  }
-  if (kept.path() == Path::accelerated) expect_same(kept.shown(), a, what + ", presented");
-}
 
 // The kept frame after each step, on either path.
 class Damage_test : public ::testing::TestWithParam<Path> {
