@@ -1,6 +1,7 @@
 #include "platform/damage.h"
 
 #include <algorithm>
+#include <array>
 
 namespace pf {
 
@@ -68,10 +69,38 @@ bool worth_merging(const IRect& a, const IRect& b) {
   return u.area() <= a.area() + b.area() - (a & b).area() + slack;
 }
 
+// The pair scans below cost the cube of the rectangles' number: past a few
+// dozen they cost more than the drawing they save. So many are first
+// gathered by where they lie, each into the box of the cell of a coarse grid
+// over them that holds its centre: changes in a few places stay apart, and
+// changes everywhere become one box.
+constexpr std::size_t gather_past = 48;
+constexpr int grid = 6;
+
+void gather_by_place(std::vector<IRect>& regions) {
+  IRect all;
+  for (const IRect& r : regions) all = all | r;
+  const long long w = all.x1 - all.x0, h = all.y1 - all.y0;
+  std::array<IRect, grid * grid> cells{};
+  for (const IRect& r : regions) {
+    const long long cx = (static_cast<long long>(r.x0) + r.x1) / 2 - all.x0,
+                    cy = (static_cast<long long>(r.y0) + r.y1) / 2 - all.y0;
+    const auto cell = [](long long at, long long size) {
+      return static_cast<std::size_t>(std::clamp<long long>(at * grid / size, 0, grid - 1));
+    };
+    IRect& c = cells[cell(cy, h) * grid + cell(cx, w)];
+    c = c | r;
+  }
+  regions.clear();
+  for (const IRect& c : cells)
+    if (!c.empty()) regions.push_back(c);
+}
+
 }  // namespace
 
 void merge_regions(std::vector<IRect>& regions, std::size_t max_regions) {
   std::erase_if(regions, [](const IRect& r) { return r.empty(); });
+  if (regions.size() > gather_past) gather_by_place(regions);
   bool merged = true;
   while (merged) {
     merged = false;

@@ -85,7 +85,9 @@ class FrameDiff {
 };
 
 // Merges rectangles that overlap or lie close into their bounding boxes, and
-// then pairs at the least cost until at most max_regions remain.
+// then pairs at the least cost until at most max_regions remain. More than a
+// few dozen are first gathered into the cells of a coarse grid, so the cost
+// stays bounded however many there are.
 void merge_regions(std::vector<IRect>& regions, std::size_t max_regions = 8);
 
 // Grows the regions until none cuts a stretched picture: SDL's software

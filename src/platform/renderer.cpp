@@ -16,8 +16,8 @@ namespace pf {
 namespace {
 
 uint64_t next_generation = 1;
-std::unordered_set<uint64_t>& live() {
-  static std::unordered_set<uint64_t> s;
+std::unordered_map<uint64_t, Renderer*>& live() {
+  static std::unordered_map<uint64_t, Renderer*> s;
   return s;
 }
 
@@ -52,7 +52,23 @@ bool cpu_gl(SDL_Renderer* r) {
 
 }  // namespace
 
-bool Renderer::alive(uint64_t generation) { return live().count(generation) != 0; }
+Renderer* Renderer::of_generation(uint64_t generation) {
+  const auto it = live().find(generation);
+  return it == live().end() ? nullptr : it->second;
+}
+
+SDL_Texture* Renderer::upload(SDL_Surface* s) {
+  SDL_Texture* t = SDL_CreateTextureFromSurface(sdl_, s);
+  if (!t) return nullptr;
+  SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+  SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
+  uploads_.insert(t);
+  return t;
+}
+
+void Renderer::release(SDL_Texture* t) {
+  if (uploads_.erase(t)) SDL_DestroyTexture(t);
+}
 
 std::unique_ptr<Renderer> Renderer::wrap(SDL_Renderer* r, bool vsync) {
   if (!r) return nullptr;
@@ -60,7 +76,9 @@ std::unique_ptr<Renderer> Renderer::wrap(SDL_Renderer* r, bool vsync) {
   out->sdl_ = r;
   out->vsync_ = vsync;
   out->gen_ = next_generation++;
-  live().insert(out->gen_);
+  live()[out->gen_] = out.get();
+  SDL_RendererInfo info{};
+  out->cuts_stretched_ = SDL_GetRendererInfo(r, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
   SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
   return out;
 }
@@ -117,6 +135,8 @@ std::unique_ptr<Renderer> Renderer::offscreen(int w, int h) {
   return out;
 }
 
+std::unique_ptr<Renderer> Renderer::as_accelerated(SDL_Renderer* r) { return wrap(r, false); }
+
 Renderer::~Renderer() {
   drop_text_cache();
   drop_stretch_cache();
@@ -150,11 +170,13 @@ void Renderer::forget_uploads() {
   drop_stretch_cache();
   // The kept frame went with the rest.
   drop_frame();
-  // Pictures see a new generation and upload again; their old handles stay
-  // with the SDL renderer, which frees them when it goes.
+  // Pictures see a new generation and upload again; what they had is freed
+  // here, as the driver keeps a lost texture until it is destroyed.
+  for (SDL_Texture* t : uploads_) SDL_DestroyTexture(t);
+  uploads_.clear();
   live().erase(gen_);
   gen_ = next_generation++;
-  live().insert(gen_);
+  live()[gen_] = this;
 }
 
 void Renderer::output_size(int& w, int& h) const {
@@ -515,10 +537,13 @@ void Renderer::draw_texture(const DisplayObject& owner, Texture& t, const Rect& 
   const Bitmap& bmp = t.bitmap();
   const int bw = bmp.width(), bh = bmp.height();
   if (!software()) {
-    // The GPU scales and clips exactly: the picture as it is.
+    // A GPU scales and clips exactly: the picture as it is. SDL's software
+    // renderer resamples a stretched one cut by the clip from a cut source,
+    // so there it is only ever redrawn whole.
     SDL_Texture* g = t.gpu(*this);
     if (!g) return;
     op.texture = g;
+    op.stretched = cuts_stretched_ && (px_trunc(dst.w) != bw || px_trunc(dst.h) != bh);
     add_op(op, bw, bh, &t.coverage());
     return;
   }
@@ -586,12 +611,14 @@ const Renderer::TextEntry& Renderer::text_texture(const TextField& f, int px_siz
 
   if (auto it = text_index_.find(key); it != text_index_.end()) {
     text_lru_.splice(text_lru_.begin(), text_lru_, it->second);
+    it->second->used = frame_serial_;
     return *it->second;
   }
 
   TextEntry e;
   e.key = key;
   e.serial = next_text_serial_++;
+  e.used = frame_serial_;
   TTF_Font* font = shown.empty() ? nullptr : text::font_for(f.font, f.bold, px_size, shown);
   if (font) {
     const int align = f.halign == HAlign::Left     ? TTF_WRAPPED_ALIGN_LEFT
@@ -626,7 +653,6 @@ const Renderer::TextEntry& Renderer::text_texture(const TextField& f, int px_siz
   text_lru_.push_front(std::move(e));
   text_index_[text_lru_.front().key] = text_lru_.begin();
   text_bytes_ += text_lru_.front().bytes;
-  trim_text_cache();
   return text_lru_.front();
 }
 
@@ -645,8 +671,8 @@ void Renderer::drop_text_cache() {
 }
 
 void Renderer::trim_text_cache() {
-  // The newest entry is never dropped: the caller is about to draw it.
-  while (text_lru_.size() > 1 &&
+  // What this frame drew stays (it lies at the front).
+  while (!text_lru_.empty() && text_lru_.back().used != frame_serial_ &&
          (text_lru_.size() > text_cache_max_entries || text_bytes_ > text_cache_max_bytes)) {
     TextEntry& old = text_lru_.back();
     free_text(old);

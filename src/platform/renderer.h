@@ -19,6 +19,7 @@
 #include <string>
 #include <tuple>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "platform/damage.h"
@@ -43,15 +44,28 @@ class Renderer {
   static std::unique_ptr<Renderer> for_window(SDL_Window* window, bool vsync);
   // Software rendering into a surface of w x h pixels that the renderer owns.
   static std::unique_ptr<Renderer> offscreen(int w, int h);
+  // Draws through r (taken over) as through an accelerated renderer:
+  // pictures and texts as textures, the frame kept in a render-target
+  // texture. For tests, which have no GPU: SDL's software renderer has
+  // render targets and runs that path.
+  static std::unique_ptr<Renderer> as_accelerated(SDL_Renderer* r);
 
   ~Renderer();
   Renderer(const Renderer&) = delete;
   Renderer& operator=(const Renderer&) = delete;
 
   SDL_Renderer* sdl() const { return sdl_; }
-  // Tells renderers apart, also after one is gone and its address reused.
+  // Tells renderers apart, also after one is gone and its address reused;
+  // a new one after the textures were lost.
   uint64_t generation() const { return gen_; }
-  static bool alive(uint64_t generation);
+  // The renderer whose generation that is; nullptr once it is gone or lost
+  // its textures (then so did every texture made for that generation).
+  static Renderer* of_generation(uint64_t generation);
+  // A picture's texture, made for this generation and freed with it;
+  // nullptr when it cannot be made.
+  SDL_Texture* upload(SDL_Surface* s);
+  // Frees one texture that upload made.
+  void release(SDL_Texture* t);
   bool software() const { return target_ != nullptr; }
   bool vsync() const { return vsync_; }
   int output_width() const;
@@ -102,8 +116,8 @@ class Renderer {
  private:
   Renderer() = default;
   static std::unique_ptr<Renderer> wrap(SDL_Renderer* r, bool vsync);
-  // Text caches, stretched pictures and the kept frame dropped, and a new
-  // generation, so every picture uploads again.
+  // Text caches, stretched pictures, pictures' textures and the kept frame
+  // dropped, and a new generation, so every picture uploads again.
   void forget_uploads();
 
   struct TextEntry {
@@ -114,6 +128,7 @@ class Renderer {
     std::size_t bytes = 0;
     uint64_t serial = 0;  // never reused, so a new text is always a change
     IRect ink;            // where its glyphs have any ink
+    uint64_t used = 0;    // the frame that last drew it
   };
   const TextEntry& text_texture(const TextField& f, int px_size, int wrap_w);
   void trim_text_cache();
@@ -150,6 +165,8 @@ class Renderer {
   SDL_Window* window_ = nullptr;   // a software renderer's window, shown a copy of target_
   uint64_t gen_ = 0;
   bool vsync_ = false;
+  bool cuts_stretched_ = false;  // SDL's software renderer: a clip changes how it resamples
+  std::unordered_set<SDL_Texture*> uploads_;  // pictures' textures of this generation
 
   SDL_Texture* frame_ = nullptr;  // the kept frame; nullptr: drawn straight to the output
   int frame_w_ = 0, frame_h_ = 0;

@@ -16,8 +16,8 @@ struct Files {
   std::string regular, bold;
 };
 
-std::map<std::string, Files>& registry() {
-  static std::map<std::string, Files> r = {
+const std::map<std::string, Files>& registry() {
+  static const std::map<std::string, Files> r = {
       {"Verdana",
        {"/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf",
         "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf"}},
@@ -61,12 +61,6 @@ void warn_once(const std::string& what) {
 }
 
 }  // namespace
-
-void register_font(const std::string& name, const std::string& regular_path,
-                   const std::string& bold_path) {
-  registry()[name] = {regular_path, bold_path.empty() ? regular_path : bold_path};
-  close_all();  // sizes opened so far may belong to the old files
-}
 
 std::string valid_utf8_prefix(std::string_view s, std::size_t max_bytes, std::size_t max_lines) {
   std::size_t i = 0, lines = 1;

@@ -1,17 +1,13 @@
 #pragma once
-// Fonts registered by name, and the text helpers the renderer uses. The game
-// knows two names: "Verdana" (DejaVu Sans) and "Cocogoose" (Quicksand Bold, English only).
+// The game's fonts by name, and the text helpers the renderer uses. There are
+// two names, each for its Debian font files: "Verdana" (DejaVu Sans) and
+// "Cocogoose" (Quicksand Bold, English only).
 #include <string>
 #include <string_view>
 
 typedef struct _TTF_Font TTF_Font;
 
 namespace pf::text {
-
-// Registers (or replaces) a font name with its regular and bold files. The two
-// game fonts are registered with their Debian paths before the first use.
-void register_font(const std::string& name, const std::string& regular_path,
-                   const std::string& bold_path);
 
 // The longest prefix of s that is valid UTF-8 and holds no NUL: an invalid
 // tail is dropped. At most max_bytes long (cut on a character boundary) and

@@ -118,14 +118,6 @@ Bitmap Bitmap::decode_png(const std::string& path) {
   return adopt(IMG_Load(path.c_str()));
 }
 
-Bitmap Bitmap::decode_png_memory(const void* data, std::size_t size) {
-  ensure_image_init();
-  if (!data || size == 0 || size > std::size_t(INT32_MAX)) return {};
-  SDL_RWops* rw = SDL_RWFromConstMem(data, int(size));
-  if (!rw) return {};
-  return adopt(IMG_Load_RW(rw, 1));
-}
-
 Bitmap Bitmap::resized(int w, int h) const {
   if (!surf_ || w <= 0 || h <= 0) return {};
   SDL_Surface* s = surf_;
@@ -473,24 +465,23 @@ const Coverage& Texture::coverage() const {
   return coverage_;
 }
 
-Texture::~Texture() {
-  if (gpu_ && Renderer::alive(gpu_owner_)) SDL_DestroyTexture(gpu_);
+Texture::~Texture() { release_gpu(); }
+
+void Texture::release_gpu() {
+  // One of a generation that is gone was freed with it.
+  if (gpu_)
+    if (Renderer* r = Renderer::of_generation(gpu_owner_)) r->release(gpu_);
+  gpu_ = nullptr;
 }
 
 SDL_Texture* Texture::gpu(Renderer& r) {
   // A failed upload is not retried on every frame.
   if (gpu_owner_ == r.generation()) return gpu_;
-  // Textures of a renderer that is gone were freed with it.
-  if (gpu_ && Renderer::alive(gpu_owner_)) SDL_DestroyTexture(gpu_);
-  gpu_ = nullptr;
+  release_gpu();
   gpu_owner_ = r.generation();
   const Bitmap& bmp = bitmap();
   if (bmp.empty()) return nullptr;
-  gpu_ = SDL_CreateTextureFromSurface(r.sdl(), bmp.surface());
-  if (gpu_) {
-    SDL_SetTextureBlendMode(gpu_, SDL_BLENDMODE_BLEND);
-    SDL_SetTextureScaleMode(gpu_, SDL_ScaleModeLinear);
-  }
+  gpu_ = r.upload(bmp.surface());
   return gpu_;
 }
 

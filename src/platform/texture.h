@@ -34,7 +34,6 @@ class Bitmap {
   static Bitmap solid(int w, int h, uint32_t argb);
   // Empty when the file is missing or not a picture SDL_image can read.
   static Bitmap decode_png(const std::string& path);
-  static Bitmap decode_png_memory(const void* data, std::size_t size);
 
   // This picture resampled to w x h (pixman: bilinear when enlarging or
   // shrinking a little, area-averaged when shrinking more, edges clamped). The same size is a copy
@@ -110,6 +109,8 @@ class Texture {
   SDL_Texture* gpu(Renderer& r);
 
  private:
+  void release_gpu();
+
   mutable Bitmap bmp_;
   mutable std::shared_ptr<Pending> pending_;  // set until the bitmap is taken
   mutable Coverage coverage_;

@@ -5,7 +5,7 @@
 // faded pictures, boxes with borders, texts, a clipped scrolling list) goes
 // through moves, resizes, fades, hides, text and picture changes, new objects
 // on top, clip changes and tween steps, then through many random changes, and
-// is compared pixel by pixel after each frame.
+// is compared pixel by pixel after each frame, on both of the renderer's paths.
 #include <SDL.h>
 #include <gtest/gtest.h>
 
@@ -21,8 +21,12 @@
 #include "platform/renderer.h"
 #include "platform/texture.h"
 #include "platform/tween.h"
+#include "support/render_paths.h"
 
 using namespace pf;
+using pf::testing::Path;
+using pf::testing::Path_renderer;
+using pf::testing::expect_kept_as_full;
 
 namespace {
 
@@ -126,14 +130,14 @@ struct Scene {
   }
 };
 
-// The kept frame after each step against a full redraw of the same stage.
-class Damage_test : public ::testing::Test {
+// The kept frame after each step, on either path.
+class Damage_test : public ::testing::TestWithParam<Path> {
  protected:
   Scene s;
-  std::unique_ptr<Renderer> kept = Renderer::offscreen(W, H);
+  Path_renderer kept{GetParam(), W, H};
 
   void SetUp() override {
-    ASSERT_NE(kept, nullptr);
+    ASSERT_TRUE(kept);
     pf::tweens().clear();
     kept->draw_stage(s.stage);
   }
@@ -144,20 +148,18 @@ class Damage_test : public ::testing::Test {
     kept->draw_stage(s.stage);
     const long long drawn = kept->last_drawn_pixels();
     kept->present();
-    auto full = Renderer::offscreen(W, H);
-    full->draw_stage(s.stage, true);
-    const Bitmap a = kept->read_pixels(), b = full->read_pixels();
-    int bad = 0, fx = -1, fy = -1;
-    for (int y = 0; y < H; ++y)
-      for (int x = 0; x < W; ++x)
-        if (a.pixel(x, y) != b.pixel(x, y) && bad++ == 0) fx = x, fy = y;
-    EXPECT_EQ(bad, 0) << what << ": first at " << fx << "," << fy << " kept " << std::hex
-                      << a.pixel(fx, fy) << " full " << b.pixel(fx, fy);
+    expect_kept_as_full(kept, s.stage, what);
     return drawn;
   }
 };
 
-TEST_F(Damage_test, EveryKindOfChangeEndsAsAFullRedraw) {
+INSTANTIATE_TEST_SUITE_P(BothPaths, Damage_test,
+                         ::testing::Values(Path::software, Path::accelerated),
+                         [](const ::testing::TestParamInfo<Path>& i) {
+                           return pf::testing::path_name(i.param);
+                         });
+
+TEST_P(Damage_test, EveryKindOfChangeEndsAsAFullRedraw) {
   const struct Step {
     const char* what;
     std::function<void(Scene&)> change;
@@ -197,6 +199,15 @@ TEST_F(Damage_test, EveryKindOfChangeEndsAsAFullRedraw) {
          b->fill = {255, 255, 255, 180};
          s.all.push_back(b);
        }},
+      {"many small changes everywhere at once",
+       [](Scene& s) {
+         for (int i = 0; i < 70; ++i) {
+           Box* b = place(s.stage.add<Box>(), float((i * 37) % (W - 4)), float((i * 23) % (H - 3)),
+                          2.5f, 2);
+           b->fill = {uint8_t(i * 3), 90, 200, uint8_t(120 + i)};
+           s.all.push_back(b);
+         }
+       }},
       {"window hidden", [](Scene& s) { s.window->visible = false; }},
       {"window shown again", [](Scene& s) { s.window->visible = true; }},
       {"panel swapped for an opaque picture", [](Scene& s) { s.panel->set_texture(s.sky); }},
@@ -211,7 +222,7 @@ TEST_F(Damage_test, EveryKindOfChangeEndsAsAFullRedraw) {
   }
 }
 
-TEST_F(Damage_test, TweenStepsDrawOnlyAroundWhatMoves) {
+TEST_P(Damage_test, TweenStepsDrawOnlyAroundWhatMoves) {
   s.shade->visible = false;
   s.window->visible = false;
   check("settled");
@@ -226,7 +237,7 @@ TEST_F(Damage_test, TweenStepsDrawOnlyAroundWhatMoves) {
   EXPECT_EQ(check("tweens done"), 0);
 }
 
-TEST_F(Damage_test, RandomChangesEndAsAFullRedraw) {
+TEST_P(Damage_test, RandomChangesEndAsAFullRedraw) {
   std::mt19937 rng(7);
   auto uni = [&](float a, float b) { return std::uniform_real_distribution<float>(a, b)(rng); };
   auto pick = [&](std::size_t n) {
@@ -311,15 +322,81 @@ TEST(Frame_diff, RegionsMergeWhenCloseAndStayFew) {
   EXPECT_EQ(r[1], (IRect{200, 200, 210, 210}));
   std::vector<IRect> many;
   for (int i = 0; i < 40; ++i) many.push_back({i * 300, i * 300, i * 300 + 10, i * 300 + 10});
+  const std::vector<IRect> given = many;
   merge_regions(many, 8);
   EXPECT_EQ(many.size(), 8u);
   // Everything is still covered.
-  for (int i = 0; i < 40; ++i) {
-    bool covered = false;
-    for (const IRect& m : many)
-      covered = covered || m.contains({i * 300, i * 300, i * 300 + 10, i * 300 + 10});
-    EXPECT_TRUE(covered) << i;
+  const auto expect_covered = [](const std::vector<IRect>& in, const std::vector<IRect>& out) {
+    for (const IRect& want : in) {
+      bool covered = false;
+      for (const IRect& m : out) covered = covered || m.contains(want);
+      EXPECT_TRUE(covered) << want.x0 << "," << want.y0;
+    }
+  };
+  expect_covered(given, many);
+  // Hundreds of them: still all covered in as few; those crowded in one
+  // place stay apart from a few far away.
+  std::vector<IRect> crowd;
+  for (int i = 0; i < 600; ++i)
+    crowd.push_back({100 + (i * 7) % 300, 100 + (i * 13) % 200, 110 + (i * 7) % 300,
+                     108 + (i * 13) % 200});
+  crowd.push_back({1800, 1000, 1810, 1010});
+  crowd.push_back({1800, 20, 1830, 40});
+  std::vector<IRect> merged = crowd;
+  merge_regions(merged, 24);
+  EXPECT_LE(merged.size(), 24u);
+  expect_covered(crowd, merged);
+  long long area = 0;
+  for (const IRect& m : merged) area += m.area();
+  EXPECT_LT(area, 2 * 310 * 210);
+}
+
+}  // namespace
+
+namespace {
+
+// Texts so large that one frame's pass the text cache's cap: the cache must
+// keep every one the frame draws until it is drawn.
+class Big_texts : public ::testing::TestWithParam<Path> {};
+
+INSTANTIATE_TEST_SUITE_P(BothPaths, Big_texts, ::testing::Values(Path::software, Path::accelerated),
+                         [](const ::testing::TestParamInfo<Path>& i) {
+                           return pf::testing::path_name(i.param);
+                         });
+
+TEST_P(Big_texts, AFramePastTheTextCacheCapIsDrawnWhole) {
+  // Six wrapped texts of 160 px across a 1920x1080 frame, some 12 MB each.
+  constexpr int w = 1920, h = 1080;
+  Stage stage;
+  std::vector<TextField*> texts;
+  for (int i = 0; i < 6; ++i) {
+    TextField* t = place(stage.add<TextField>(), 10, float(i * 170), w - 20, 1800);
+    t->wrap = true;
+    t->size = 160;
+    t->color = {uint8_t(80 + i * 30), 255, uint8_t(200 - i * 30), 255};
+    t->halign = HAlign::Left;
+    t->text = "Text " + std::to_string(i) + ":";
+    for (int k = 0; k < 20; ++k) t->text += " word" + std::to_string(k);
+    texts.push_back(t);
   }
+  Path_renderer kept(GetParam(), w, h);
+  ASSERT_TRUE(kept);
+  ASSERT_TRUE(kept->draw_stage(stage));
+  kept->present();
+  expect_kept_as_full(kept, stage, "first frame");
+  // Unchanged: nothing drawn, nothing made again.
+  const uint64_t renders = kept->text_renders();
+  EXPECT_FALSE(kept->draw_stage(stage));
+  EXPECT_EQ(kept->text_renders(), renders);
+  // One text changes: only it is made, and the old one, over the cap and
+  // no longer drawn, is let go once the frame is drawn.
+  texts[2]->text = "Changed";
+  texts[4]->color = {255, 0, 0, 255};
+  ASSERT_TRUE(kept->draw_stage(stage));
+  EXPECT_EQ(kept->text_renders(), renders + 1);
+  EXPECT_EQ(kept->text_cache_entries(), texts.size());
+  kept->present();
+  expect_kept_as_full(kept, stage, "one text changed");
 }
 
 }  // namespace

@@ -527,52 +527,127 @@ TEST(Pictures, MadeOnceAheadOrWhenFirstNeeded) {
   EXPECT_EQ(made, 42);
 }
 
-TEST(Render, AWindowWithoutAGpuIsShownTheKeptFrame) {
-  // The test runs on SDL's dummy video driver: a window with no GPU.
-  ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
-  SDL_Window* win = SDL_CreateWindow("t", 0, 0, 64, 48, SDL_WINDOW_RESIZABLE);
-  ASSERT_NE(win, nullptr) << SDL_GetError();
-  {
-    auto r = Renderer::for_window(win, false);
-    ASSERT_NE(r, nullptr);
-    EXPECT_TRUE(r->software());
-    Stage st;
-    add_box(st, 0, 0, 64, 48, {0, 0, 255, 255});
-    Box* b = add_box(st, 5, 5, 10, 10, {255, 255, 0, 200});
-    // What the window shows, colour for colour, is what was drawn.
-    auto shown_as_drawn = [&](const char* when) {
-      SCOPED_TRACE(when);
-      const Bitmap kept = r->read_pixels();
-      SDL_Surface* ws = SDL_GetWindowSurface(win);
-      ASSERT_NE(ws, nullptr);
-      ASSERT_EQ(kept.width(), ws->w);
-      ASSERT_EQ(kept.height(), ws->h);
-      int bad = 0;
-      for (int y = 0; y < ws->h; ++y)
-        for (int x = 0; x < ws->w; ++x) {
-          Uint8 cr, cg, cb;
-          SDL_GetRGB(static_cast<Uint32*>(ws->pixels)[y * (ws->pitch / 4) + x], ws->format, &cr,
-                     &cg, &cb);
-          const uint32_t k = kept.pixel(x, y);
-          bad += cr != red(k) || cg != green(k) || cb != blue(k);
-        }
-      EXPECT_EQ(bad, 0);
-    };
-    ASSERT_TRUE(r->draw_stage(st));
-    r->present();
-    shown_as_drawn("first frame");
-    b->x = 40;
-    ASSERT_TRUE(r->draw_stage(st));
-    EXPECT_LT(r->last_drawn_pixels(), 64 * 48 / 2);
-    r->present();
-    shown_as_drawn("moved");
-    SDL_SetWindowSize(win, 80, 60);
-    EXPECT_EQ(r->output_width(), 80);
+// A window drawn either way: by the renderer a machine without a GPU gets
+// (the frame kept in memory, copied to the window), and through SDL's
+// software render driver on the accelerated path (the frame kept in a render
+// target). The tests run on SDL's dummy video driver.
+enum class Window_path { no_gpu, accelerated };
+std::string window_path_name(Window_path p) {
+  return p == Window_path::no_gpu ? "no_gpu" : "accelerated";
+}
+void PrintTo(Window_path p, std::ostream* os) { *os << window_path_name(p); }
+
+class Render_window : public ::testing::TestWithParam<Window_path> {
+ protected:
+  SDL_Window* win = nullptr;
+  std::unique_ptr<Renderer> r;
+
+  void SetUp() override {
+    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
+    win = SDL_CreateWindow("t", 0, 0, 64, 48, SDL_WINDOW_RESIZABLE | SDL_WINDOW_HIDDEN);
+    ASSERT_NE(win, nullptr) << SDL_GetError();
+    if (GetParam() == Window_path::no_gpu) {
+      r = Renderer::for_window(win, false);
+      ASSERT_NE(r, nullptr);
+      EXPECT_TRUE(r->software());
+      return;
+    }
+    int driver = -1;
+    for (int i = 0; i < SDL_GetNumRenderDrivers(); ++i) {
+      SDL_RendererInfo info{};
+      if (SDL_GetRenderDriverInfo(i, &info) == 0 && std::string(info.name) == "software")
+        driver = i;
+    }
+    ASSERT_GE(driver, 0);
+    r = Renderer::as_accelerated(SDL_CreateRenderer(win, driver, SDL_RENDERER_TARGETTEXTURE));
+    ASSERT_NE(r, nullptr) << SDL_GetError();
+    EXPECT_FALSE(r->software());
+  }
+  void TearDown() override {
+    r.reset();
+    if (win) SDL_DestroyWindow(win);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  }
+
+  // What the window shows, colour for colour, is the kept frame, which is
+  // what the software path draws of the stage in one go.
+  void shown_as_drawn(Stage& st, const char* when) {
+    SCOPED_TRACE(when);
+    const Bitmap kept = r->read_pixels();
+    SDL_Surface* ws = SDL_GetWindowSurface(win);
+    ASSERT_NE(ws, nullptr);
+    ASSERT_EQ(kept.width(), ws->w);
+    ASSERT_EQ(kept.height(), ws->h);
+    int bad = 0;
+    for (int y = 0; y < ws->h; ++y)
+      for (int x = 0; x < ws->w; ++x) {
+        Uint8 cr, cg, cb;
+        SDL_GetRGB(static_cast<Uint32*>(ws->pixels)[y * (ws->pitch / 4) + x], ws->format, &cr,
+                   &cg, &cb);
+        const uint32_t k = kept.pixel(x, y);
+        bad += cr != red(k) || cg != green(k) || cb != blue(k);
+      }
+    EXPECT_EQ(bad, 0);
+    auto full = Renderer::offscreen(ws->w, ws->h);
+    full->draw_stage(st, true);
+    EXPECT_EQ(differing(kept, full->read_pixels()), 0);
+  }
+};
+
+INSTANTIATE_TEST_SUITE_P(BothPaths, Render_window,
+                         ::testing::Values(Window_path::no_gpu, Window_path::accelerated),
+                         [](const ::testing::TestParamInfo<Window_path>& i) {
+                           return window_path_name(i.param);
+                         });
+
+TEST_P(Render_window, ShowsTheKeptFrameThroughChangesResizesAndResets) {
+  Stage st;
+  add_box(st, 0, 0, 64, 48, {0, 0, 255, 255});
+  // A picture with a soft edge and a stretched copy of it, and a text.
+  Bitmap bmp = Bitmap::solid(12, 10, 0xFFE08040u);
+  for (int x = 0; x < 12; ++x) put(bmp, x, 0, 0x40FFFFFFu);
+  auto pic = std::make_shared<Texture>(std::move(bmp));
+  Image* img = st.add<Image>(pic);
+  img->x = 30, img->y = 20;
+  Image* wide = st.add<Image>(pic);
+  wide->x = 2, wide->y = 30, wide->width = 21.5f, wide->height = 13;
+  TextField* t = st.add<TextField>();
+  t->text = "Ok";
+  t->size = 12;
+  t->color = {255, 255, 255, 255};
+  t->width = 40, t->height = 16;
+  Box* b = add_box(st, 5, 5, 10, 10, {255, 255, 0, 200});
+
+  ASSERT_TRUE(r->draw_stage(st));
+  r->present();
+  shown_as_drawn(st, "first frame");
+  b->x = 40;
+  ASSERT_TRUE(r->draw_stage(st));
+  EXPECT_LT(r->last_drawn_pixels(), 64 * 48 / 2);
+  r->present();
+  shown_as_drawn(st, "moved");
+  SDL_SetWindowSize(win, 80, 60);
+  EXPECT_EQ(r->output_width(), 80);
+  EXPECT_EQ(r->output_height(), 60);
+  ASSERT_TRUE(r->draw_stage(st));
+  EXPECT_EQ(r->last_drawn_pixels(), 80 * 60);
+  r->present();
+  shown_as_drawn(st, "resized");
+
+  // The driver lost its textures: everything is made again and drawn whole,
+  // and what was made before is freed, not held twice.
+  const int allocations = SDL_GetNumAllocations();
+  for (int reset = 0; reset < 3; ++reset) {
+    r->textures_lost();
     ASSERT_TRUE(r->draw_stage(st));
     EXPECT_EQ(r->last_drawn_pixels(), 80 * 60);
     r->present();
-    shown_as_drawn("resized");
+    shown_as_drawn(st, "after a reset");
+    EXPECT_EQ(SDL_GetNumAllocations(), allocations) << "reset " << reset;
   }
-  SDL_DestroyWindow(win);
-  SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  b->y = 30;
+  ASSERT_TRUE(r->draw_stage(st));
+  EXPECT_LT(r->last_drawn_pixels(), 80 * 60 / 2);
+  r->present();
+  shown_as_drawn(st, "moved after the resets");
 }
