@@ -344,12 +344,16 @@ TEST(ObjectFile, SetAsideKeepsEachCopyUnderItsTimeAndOnlyTheNewestFew) {
     // "save.bin.YYYYMMDD-HHMMSS-mmm.bad", later names sorting later.
     const std::string n = p->filename().string();
     EXPECT_EQ(n.size(), std::string("save.bin.20260101-120000-000.bad").size()) << n;
-    if (!kept.empty()) EXPECT_GT(n, kept.back().filename().string());
+    if (!kept.empty()) {
+      EXPECT_GT(n, kept.back().filename().string());
+    }
     kept.push_back(*p);
   }
   for (size_t i = 0; i < kept.size(); ++i) {
     EXPECT_EQ(fs::exists(kept[i]), i >= 2) << i;
-    if (i >= 2) EXPECT_EQ(file_bytes(kept[i]), (std::vector<uint8_t>{uint8_t(i)}));
+    if (i >= 2) {
+      EXPECT_EQ(file_bytes(kept[i]), (std::vector<uint8_t>{uint8_t(i)}));
+    }
   }
   EXPECT_FALSE(pf::set_aside(dir, "../save.bin"));
 }
