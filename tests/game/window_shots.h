@@ -104,6 +104,12 @@ class Window_shots : public Env, public ::testing::WithParamInterface<Shot> {
       ASSERT_TRUE(top.visible);
     }
     pf::tweens().advance(Main::now_date_time + after_ms);
+    picture(name);
+    check_declared(top, manifest_names(), rules_for(top));
+  }
+
+  // Renders and saves the screen as it stands; checks that its texts fit.
+  void picture(const std::string& name) {
     auto r = pf::Renderer::offscreen(Main::wid, Main::hei);
     ASSERT_NE(r, nullptr);
     r->draw_stage(shot_stage, true);
@@ -111,8 +117,6 @@ class Window_shots : public Env, public ::testing::WithParamInterface<Shot> {
                              "x" + std::to_string(GetParam().h) + ".png";
     shot_files::save(r->read_pixels(), std::filesystem::path(BV_BINARY_DIR) / folder_, file);
     expect_texts_fit(shot_stage);
-
-    check_declared(top, manifest_names(), rules_for(top));
   }
 
  private:
