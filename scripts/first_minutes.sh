@@ -3,7 +3,8 @@
 # three screen sizes, and leaves the screenshots in OUT_DIR/<size>/.
 #   scripts/first_minutes.sh [BUILD_DIR] [OUT_DIR]
 # (The same minutes with a builder hired and the building-type chooser are
-# played on the real scene by the game tests: build/game_screens/.)
+# played on the real scene by the game tests: build/game_screens/, with
+# BRICKVALE_SHOTS=1.)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${1:-build}

@@ -1,5 +1,7 @@
 #include "Uni_core/Uni_griditem.h"
 
+#include <cmath>
+
 #include "Logic/conv.h"
 #include "Main.h"
 #include "Uni_core/Uni_sprite.h"
@@ -136,20 +138,23 @@ void Uni_griditem::make_button(std::function<void()> action) {
     if (border_) border_->touchable = true;
     fill_->touchable = true;
   }
-  g_->on_touch = [this](pf::DisplayObject& target, const pf::TouchEvent& ev) {
+  g_->on_touch = [this](pf::DisplayObject&, const pf::TouchEvent& ev) {
     if (ev.phase == pf::TouchPhase::Begin) {
       pressed_ = true;
+      dragged_ = false;
+      touch_x_ = std::trunc(ev.stage_x);
+      touch_y_ = std::trunc(ev.stage_y);
       place();
       return;
     }
+    if (std::fabs(ev.stage_x - touch_x_) > drag_threshold_px ||
+        std::fabs(ev.stage_y - touch_y_) > drag_threshold_px)
+      dragged_ = true;
     if (ev.phase != pf::TouchPhase::End && ev.phase != pf::TouchPhase::Cancel) return;
     pressed_ = false;
     place();
     if (ev.phase == pf::TouchPhase::Cancel) return;  // dropped, not lifted: no tap
-    // A touch that scrolled a list is a scroll, not a purchase.
-    if (cancels_after_drag)
-      for (pf::DisplayObject* o = &target; o; o = o->parent())
-        if (auto* s = dynamic_cast<Uni_sprite*>(o); s && s->cancels_taps()) return;
+    if (cancels_after_drag && dragged_) return;      // a drag never spends
     if (action_) action_();
   };
 }

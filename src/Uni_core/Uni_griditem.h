@@ -60,7 +60,8 @@ class Uni_griditem {
   // the item hidden under the finger) only gives the button its full size back.
   void make_button(std::function<void()> action);
   // Set on buttons that spend money, stars or premium coins: a touch that
-  // scrolled a list they lie in is a scroll, never a purchase.
+  // moved past the drag threshold, along either axis, fires nothing, whether
+  // or not a list beneath scrolled with it. A drag never spends.
   bool cancels_after_drag = false;
   // A picture that takes and swallows taps, with no action.
   void make_not_click_fon();
@@ -79,4 +80,8 @@ class Uni_griditem {
   std::unique_ptr<Uni_core_text> text_holder_;
   std::function<void()> action_;
   bool pressed_ = false;
+  // The present touch: where it began (device pixels, cut toward zero, as a
+  // list takes it) and whether it has since moved past the drag threshold.
+  float touch_x_ = 0, touch_y_ = 0;
+  bool dragged_ = false;
 };

@@ -58,7 +58,7 @@ struct Widget {
   int32_t border_width = 1;
   std::optional<Text_spec> text{};
   std::function<void()> tap{};  // make_button
-  bool cancels_after_drag = false;  // a spending button: a drag of its list cancels the tap
+  bool cancels_after_drag = false;  // a spending button: a drag from it fires nothing
   bool swallow = false;       // make_not_click_fon
   bool text_only = false;     // only its text is shown
   Uni_griditem** into = nullptr;

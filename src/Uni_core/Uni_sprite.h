@@ -8,6 +8,10 @@
 
 #include "platform/display.h"
 
+// A touch that moves more than this many device pixels from where it began,
+// along either axis, is a drag: lists follow it, spending buttons drop it.
+inline constexpr int32_t drag_threshold_px = 10;
+
 class Uni_sprite : public pf::Container {
  public:
   // Number of children added so far; objects[n - 1] is the n-th. Never shrinks.
@@ -33,10 +37,6 @@ class Uni_sprite : public pf::Container {
   virtual void redraw_line();
   // This object's refresh from the model; bars and plain containers have none.
   virtual void redraw_f() {}
-
-  // True while a touch that began inside has turned into a drag: the taps of
-  // buttons inside that cancel after a drag then do not fire (a scroll never buys).
-  virtual bool cancels_taps() const { return false; }
 
   // Runs the one-time layout (InitScreen) the first time this object is on
   // the stage, then reaches children added before that.

@@ -59,10 +59,6 @@ void Uni_zone::compute_length() {
       conv::to_int(std::floor((count - 1) / setup_.lanes + 1) * setup_.pitch);
 }
 
-bool Uni_zone::cancels_taps() const {
-  return mouse_mode_10px == 1 && content_length > viewport_length();
-}
-
 void Uni_zone::on_touch_event(const pf::TouchEvent& ev) {
   const double device = setup_.vertical ? ev.stage_y : ev.stage_x;
   const double design = device * Main::scale;
@@ -74,7 +70,7 @@ void Uni_zone::on_touch_event(const pf::TouchEvent& ev) {
       old_mouse_pos = conv::to_int(device);
       break;
     case pf::TouchPhase::Move: {
-      if (std::fabs(device - old_mouse_pos) > 10) mouse_mode_10px = 1;
+      if (std::fabs(device - old_mouse_pos) > drag_threshold_px) mouse_mode_10px = 1;
       compute_length();
       if (content_length > viewport_length() && mouse_mode == 1 && mouse_mode_10px == 1) {
         int32_t p = conv::to_int(design - old);

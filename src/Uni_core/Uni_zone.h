@@ -38,7 +38,7 @@ class Uni_zone : public Uni_sprite {
   int32_t content_length = 0;
   // Where the touch began along the axis (device pixels), also set at its end.
   int32_t old_mouse_pos = 0;
-  // 1 once the present touch moved more than 10 device pixels along the axis.
+  // 1 once the present touch moved past the drag threshold along the axis.
   int32_t mouse_mode_10px = 0;
   // The scroll offset: 0 at the start, negative when scrolled on.
   int32_t pos = 0;
@@ -55,8 +55,6 @@ class Uni_zone : public Uni_sprite {
   void repos();
   // Recomputes the content length; moves nothing.
   void redraw_f() override;
-  // A drag in a list that scrolls is not a tap on a spending button it began on.
-  bool cancels_taps() const override;
 
  protected:
   void InitScreen() override;

@@ -116,10 +116,11 @@ struct DesktopAds::Impl {
     card::place(*panel, p);
     card::place(*title, {p.x, p.y + 14 * u, p.w, 36 * u});
     title->size = 26 * u;
-    card::place(*video, {p.x + 30 * u, p.y + 58 * u, 460 * u, 120 * u});
-    card::place(*video_label, {p.x + 30 * u, p.y + 58 * u, 460 * u, 120 * u});
+    card::place(*video, {p.x + 30 * u, p.y + 58 * u, 460 * u, 100 * u});
+    card::place(*video_label, {p.x + 30 * u, p.y + 58 * u, 460 * u, 100 * u});
     video_label->size = 30 * u;
-    card::place(*note, {p.x + 30 * u, p.y + 184 * u, 460 * u, 44 * u});
+    // Three lines: the Russian note takes them all.
+    card::place(*note, {p.x + 30 * u, p.y + 164 * u, 460 * u, 64 * u});
     note->size = 14 * u;
     card::place(*countdown, {p.x, p.y + 230 * u, p.w, 26 * u});
     countdown->size = 18 * u;

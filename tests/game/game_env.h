@@ -8,6 +8,7 @@
 #include <cmath>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "support/design_touch.h"
@@ -147,6 +148,22 @@ class Game_env : public ::testing::Test {
     tap(it.x() - scene->left + it.width_start / 2.0, it.y() + it.height_start / 2.0);
   }
   void full_redraw() { Uni_screen::full_redraw(); }
+
+  // A touch from the middle of a widget as the stage shows it now (a row's
+  // widget moves with its list), moved by (dx, dy) design pixels.
+  void drag_from(const Uni_griditem& it, double dx, double dy) {
+    float sx = 0, sy = 0;
+    it.g()->stage_position(sx, sy);
+    const double X = (sx - Main::x800) * Main::scale + it.width_start / 2.0;
+    const double Y = sy * Main::scale + it.height_start / 2.0;
+    EXPECT_EQ(hit(X, Y), it.g()) << "the touch does not begin on the widget";
+    drag(X, Y, X + dx, Y + dy);
+  }
+  // Ways a finger leaves a button past the drag threshold (more than 10 device
+  // pixels from where it began): sideways, up, down and back, whether or not a
+  // list beneath follows. A touch that stays within it moves by (8, -8) or less.
+  static constexpr std::pair<double, double> drags_away[] = {
+      {120, 0}, {0, -92}, {0, 100}, {-100, 0}, {0, -150}};
 
   // The object a tap at a design point lands on.
   pf::DisplayObject* hit(double X, double Y) { return stage.hit_test(dev_x(X), dev_y(Y)); }

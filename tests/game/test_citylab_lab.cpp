@@ -133,19 +133,42 @@ TEST_F(Lab_test, ListScrollsFromFourOpenTypes) {
   }
 }
 
-TEST_F(Lab_test, ADragOverARowBuysNothing) {
-  open_types(11);
-  main_param::total_money = 1e9;
-  open_lab();
-  full_redraw();
-  const double money = main_param::total_money;
-  // Starts on the first row's button and scrolls the list.
-  float sx = 0, sy = 0;
-  lab_row(0).buy_btn_up_btn_active->g()->stage_position(sx, sy);
-  const double X = (sx - Main::x800) * Main::scale + 30, Y = sy * Main::scale + 30;
-  drag(X, Y, X, Y - 150);
-  EXPECT_DOUBLE_EQ(main_param::total_money, money);
-  EXPECT_EQ(Lbuilding::building_array[0].level, 1);
+// Three open types (270 against the viewport) cannot scroll, eleven can: a
+// drag from either level-up button never buys, and a touch that stays within
+// the threshold buys once.
+TEST_F(Lab_test, ADragFromALevelUpButtonBuysNothing) {
+  for (int open : {3, 11}) {
+    SCOPED_TRACE(open);
+    open_types(open);
+    Lbuilding::building_array[2].level = 1;
+    main_param::total_money = 1e9;
+    open_lab();
+    full_redraw();
+    Uni_zone& z = *level_tab().zone;
+    level_zone_item& row = lab_row(2);
+    for (auto [dx, dy] : drags_away) {
+      drag_from(*row.buy_btn_up_btn_active, dx, dy);
+      EXPECT_DOUBLE_EQ(main_param::total_money, 1e9) << dx << "," << dy;
+      EXPECT_EQ(Lbuilding::building_array[2].level, 1);
+    }
+    EXPECT_EQ(z.pos, open == 11 ? -150 : 0);
+    drag_from(*row.buy_btn_up_btn_active, 8, -8);
+    EXPECT_DOUBLE_EQ(main_param::total_money, 1e9 - 500);
+    EXPECT_EQ(Lbuilding::building_array[2].level, 2);
+
+    // The inactive button beneath refuses only a touch that stayed on it.
+    main_param::total_money = 0;
+    full_redraw();
+    ASSERT_FALSE(row.buy_btn_up_btn_active->visible());
+    drag_from(*row.buy_btn_up_btn_passive, -120, 0);
+    EXPECT_FALSE(box().visible);
+    drag_from(*row.buy_btn_up_btn_passive, 0, 5);
+    EXPECT_TRUE(box().visible);
+    box().visible = false;
+    z.pos = 0;
+    z.repos();
+    tap_on(lab(), "cross");
+  }
 }
 
 TEST_F(Lab_test, TabsSwitchAndTheLastOneComesBack) {

@@ -11,6 +11,7 @@
 #include "Game/Company/special_upgrades_scr.h"
 #include "Logic/Lcity.h"
 #include "Uni_core/Uni_zone.h"
+#include "support/text_overlap.h"
 #include "test_company_env.h"
 #include "window_shots.h"
 
@@ -58,6 +59,22 @@ class Company_shots : public Window_shots<Company_env> {
             }};
   }
 
+  // No text on another, nor on the round mark at the right end of a plate
+  // "money_for_one_house_bg".
+  static void expect_no_text_on_a_plate(const Uni_screen& w) {
+    std::vector<pf::Rect> marks;
+    for (const auto& d : w.declared()) {
+      if (d.spec.picture != "money_for_one_house_bg" || !d.item->visible()) continue;
+      const pf::DisplayObject& plate = *d.item->g();
+      float sx = 0, sy = 0;
+      plate.stage_position(sx, sy);
+      marks.push_back({sx + plate.width * 0.70f, sy + plate.height * 0.14f, plate.width * 0.25f,
+                       plate.height * 0.66f});
+    }
+    ASSERT_EQ(marks.size(), 6u);
+    text_overlap::expect_no_text_on_text(w, marks);
+  }
+
   building_scr& list() { return *main_scene::s_building_scr; }
   special_upgrades_scr& special() { return *company_scr::s_special_upgrades_scr; }
 };
@@ -70,6 +87,13 @@ TEST_P(Company_shots, EveryWindowDrawsWithItsArtwork) {
     Lcompany::level_company = 2;
     company_open();
   });
+  {
+    // No text on another, nor under the hint's arrow.
+    const pf::DisplayObject& arrow = *company().arrow->g();
+    float ax = 0, ay = 0;
+    arrow.stage_position(ax, ay);
+    text_overlap::expect_no_text_on_text(company(), {{ax, ay, arrow.width, arrow.height}});
+  }
   open_types(4);
   Lcompany::level_company = 23;
   shoot("company_scr_all_open", company(), [&] {
@@ -118,12 +142,14 @@ TEST_P(Company_shots, EveryWindowDrawsWithItsArtwork) {
     dynamic_cast<building_zone_item&>(*list().zone_object_nomer599x300->array_of_items[2])
         .f_down_button_click();
   });
+  expect_no_text_on_a_plate(*main_scene::s_building_more_info);
   shoot("building_more_info_stopped", *main_scene::s_building_more_info, [&] {
     Lbuilding::building_array[1].build_it_with_worker = 0;
     scene->s_building_scr_show(1);
     dynamic_cast<building_zone_item&>(*list().zone_object_nomer599x300->array_of_items[1])
         .f_down_button_click();
   });
+  expect_no_text_on_a_plate(*main_scene::s_building_more_info);
   EXPECT_TRUE(Assets::missing().empty()) << *Assets::missing().begin();
 }
 

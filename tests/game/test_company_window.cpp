@@ -264,23 +264,46 @@ TEST_F(Company_window_test, SpecialUpgradesPriceBuyAndRefuse) {
             Translater::replace_first(T("Текущее значение 0%"), "0", "5"));
 }
 
+// Two open types (3 rows, 240 against 300) cannot scroll, eleven (960) can:
+// a drag from either buy button never buys, and a touch that stays within the
+// threshold buys once.
 TEST_F(Company_window_test, ADragThatBeganOnABuyButtonBuysNothing) {
   Lcompany::level_company = 5;
-  Lcompany::you_have_stars = 1000;
-  open_types(11);  // 12 rows, 960 against 300
-  open_company();
-  tap(*company().button_special);
-  full_redraw();
-  ASSERT_TRUE(row(1).button->visible());
-  auto& z = *special().zone_object_nomer600x300;
-  const double x = special().left - scene->left + zones::special_upgrades_scr_zone.x +
-                   row(1).button->x() + 30;
-  const double y = zones::special_upgrades_scr_zone.y + 80 + row(1).button->y() + 29;
-  drag(x, y, x, y - 120);
-  EXPECT_EQ(z.pos, -120);
-  EXPECT_EQ(Lcompany::array_level_upgrades[1], 0);
-  EXPECT_DOUBLE_EQ(Lcompany::you_have_stars, 1000);
-  EXPECT_FALSE(box().visible);
+  for (int open : {2, 11}) {
+    SCOPED_TRACE(open);
+    open_types(open);
+    Lcompany::array_level_upgrades[2] = 0;
+    Lcompany::you_have_stars = 1000;
+    open_company();
+    tap(*company().button_special);
+    full_redraw();
+    auto& z = *special().zone_object_nomer600x300;
+    ASSERT_TRUE(row(2).button->visible());
+    for (auto [dx, dy] : drags_away) {
+      drag_from(*row(2).button, dx, dy);
+      EXPECT_EQ(Lcompany::array_level_upgrades[2], 0) << dx << "," << dy;
+      EXPECT_DOUBLE_EQ(Lcompany::you_have_stars, 1000);
+    }
+    EXPECT_EQ(z.pos, open == 11 ? -150 : 0);
+    EXPECT_FALSE(box().visible);
+    drag_from(*row(2).button, 8, -8);
+    EXPECT_EQ(Lcompany::array_level_upgrades[2], 1);
+    EXPECT_DOUBLE_EQ(Lcompany::you_have_stars, 1000 - 24);
+
+    // The inactive button beneath refuses only a touch that stayed on it.
+    Lcompany::you_have_stars = 0;
+    full_redraw();
+    ASSERT_FALSE(row(2).button->visible());
+    drag_from(*row(2).hide_btn, -120, 0);
+    EXPECT_FALSE(box().visible);
+    drag_from(*row(2).hide_btn, 0, 5);
+    EXPECT_TRUE(box().visible);
+    box().visible = false;
+    z.pos = 0;
+    z.repos();
+    tap(*special().cross);
+    tap(*company().cross);
+  }
 }
 
 }  // namespace

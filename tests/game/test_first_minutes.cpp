@@ -1,7 +1,7 @@
 // The first minutes of a fresh game, played on the real main scene through
 // the real touch routing at three screen sizes, with screenshots of each
-// step (build/game_screens/) for a look by eye: every step is a tap, as a
-// player makes it.
+// step (build/game_screens/, written with BRICKVALE_SHOTS=1) for a look by
+// eye: every step is a tap, as a player makes it.
 #include <filesystem>
 
 #include "Game/Company/New_house_open.h"
@@ -21,6 +21,7 @@
 #include "game_env.h"
 #include "platform/renderer.h"
 #include "platform/texture.h"
+#include "support/shot_files.h"
 #include "support/text_fit.h"
 
 namespace fs = std::filesystem;
@@ -55,9 +56,8 @@ class First_minutes : public Game_env, public ::testing::WithParamInterface<Size
     auto r = pf::Renderer::offscreen(Main::wid, Main::hei);
     ASSERT_NE(r, nullptr);
     r->draw_stage(stage, true);
-    const fs::path dir = fs::path(BV_BINARY_DIR) / "game_screens";
-    fs::create_directories(dir);
-    EXPECT_TRUE(r->read_pixels().save_png((dir / (size_name() + "_" + name + ".png")).string()));
+    shot_files::save(r->read_pixels(), fs::path(BV_BINARY_DIR) / "game_screens",
+                     size_name() + "_" + name + ".png");
     expect_texts_fit(stage);
   }
   std::pair<double, double> tile_centre(int i) {

@@ -10,6 +10,8 @@
 #include "Logic/Lcompany.h"
 #include "Logic/Lmain_scene.h"
 #include "general_windows_env.h"
+#include "platform/adverts.h"
+#include "support/text_overlap.h"
 #include "window_shots.h"
 
 namespace {
@@ -97,6 +99,30 @@ TEST_P(General_window_shots, TheMainScreenWithTheAdvertButtonAndTheTutorialText)
   main_scene::can_show_ads = 1;
   shoot("main_scene_advert", *scene, [&] { full_redraw(); });
   EXPECT_TRUE(scene->bonus_btn->visible());
+}
+
+// The rewarded video's stand-in card over the game: each text keeps to its own
+// box, and none lies on another.
+TEST_P(General_window_shots, TheAdvertCardKeepsEachTextInItsBox) {
+  auto* layer = shot_stage.add<pf::Container>();
+  layer->width = float(Main::wid);
+  layer->height = float(Main::hei);
+  double now = 1.7e12;
+  pf::DesktopAdsOptions opt;
+  opt.lang = GetParam().lang;
+  pf::DesktopAds ads(*layer, [&] { return now; }, opt);
+  now += opt.warmup_ms;
+  ASSERT_TRUE(ads.is_ready("HELPER"));
+  ads.show([](const std::string&, int) {}, [] {}, [] {}, "HELPER");
+  ASSERT_NE(ads.card(), nullptr);
+  picture("advert_card");
+  text_overlap::expect_no_text_on_text(*ads.card());
+  for (const text_overlap::Inked& t : text_overlap::inked_texts(*ads.card())) {
+    float sx = 0, sy = 0;
+    t.field->stage_position(sx, sy);
+    EXPECT_GE(t.ink.y, sy) << t.field->text;
+    EXPECT_LE(t.ink.y + t.ink.h, sy + t.field->height + 1) << t.field->text;
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, General_window_shots,

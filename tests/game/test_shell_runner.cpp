@@ -16,6 +16,7 @@
 #include "Logic/Lcompany.h"
 #include "Logic/Lmain_scene.h"
 #include "Uni_core/save_load/game_save.h"
+#include "Uni_core/save_load/save_load.h"
 #include "main_param.h"
 #include "platform/instance_lock.h"
 #include "platform/kv_store.h"
@@ -23,6 +24,7 @@
 #include "platform/texture.h"
 #include "support/fresh_game.h"
 #include "support/store_lock.h"
+#include "test_workers_env.h"
 
 namespace fs = std::filesystem;
 
@@ -392,3 +394,70 @@ TEST(Headless_game, NoFileInTheDataDirectoryGetsRoundTheOneGameLock) {
     EXPECT_FALSE(fs::exists(data / (main_param::Save_store_id + ".db")));
   }
 }
+namespace {
+
+// The hiring window on the real program at 800x480: where its buttons lie
+// comes from the scene laid out here at the same size.
+class Headless_hiring : public Workers_env {
+ protected:
+  // The design point at the middle of a widget as the stage shows it.
+  std::string at(const Uni_griditem& it) {
+    float sx = 0, sy = 0;
+    it.g()->stage_position(sx, sy);
+    const long X = std::lround((sx - Main::x800) * Main::scale + it.width_start / 2.0);
+    const long Y = std::lround(sy * Main::scale + it.height_start / 2.0);
+    return std::to_string(X) + " " + std::to_string(Y);
+  }
+};
+
+TEST_F(Headless_hiring, ADragFromThePaidCardTakesNoCoinsAndHiresNobody) {
+  Lworkers::total_space_in_office = 5;
+  main_param::real_money_coin = 500;
+  open_hiring();
+  auto& card = dynamic_cast<office_hire_new_item&>(*hiring().zone->array_of_items[2]);
+  const std::string to_hiring = "tap " + at(*scene->button_3) + "\nframes 5\ntap " +
+                                at(*staff().office_tab) + "\nframes 5\ntap " +
+                                at(office().item("staff_btn")) + "\nframes 5\ntap " +
+                                at(*staff_list().button_hire) + "\nframes 5\n";
+  const std::string paid = at(*card.button);
+  const long X = std::stol(paid), Y = std::stol(paid.substr(paid.find(' ') + 1));
+  const auto moved = [&](long dx, long dy) {
+    return std::to_string(X + dx) + " " + std::to_string(Y + dy);
+  };
+  // The saved game: taken a moment ago, so no time away is paid out on start.
+  main_param::now_time = double(std::chrono::duration_cast<std::chrono::milliseconds>(
+                                    std::chrono::system_clock::now().time_since_epoch())
+                                    .count());
+  struct Case {
+    const char* name;
+    std::string touches;
+    double coins;
+    int hired;
+  };
+  const Case cases[] = {
+      {"drags", "drag " + paid + " " + moved(120, 0) + "\nframes 5\ndrag " + paid + " " +
+                    moved(0, -92) + "\nframes 5\n", 500, 0},
+      {"a tap", "tap " + paid + "\nframes 5\n", 500 - 190, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const fs::path d = fs::path(BV_BINARY_DIR) / "test_tmp" / "shell_runner" / "hiring" / c.name;
+    fs::remove_all(d);
+    fs::create_directories(d / "data");
+    ASSERT_TRUE(save_load::open(d / "data", d / "data"));
+    save_load::save_all();
+    save_load::close();
+    const fs::path script = write(d / "s.txt", "frames 10\n" + to_hiring + c.touches + "quit\n");
+    const Game_run r = run_game("--headless --size 800x480 --adverts=none --data-dir '" +
+                                (d / "data").string() + "' --script '" + script.string() + "'");
+    ASSERT_EQ(r.status, 0) << r.output;
+    auto saved = pf::ObjectFile(d / "data", main_param::file_save_air).read();
+    ASSERT_TRUE(saved);
+    EXPECT_DOUBLE_EQ((*saved)["main_param_real_money_coin"].get<double>(), c.coins);
+    int hired = 0;
+    for (const auto& p : (*saved)["Lworkers_office_peoples_array"]) hired += p["open"].get<int>();
+    EXPECT_EQ(hired, c.hired);
+  }
+}
+
+}  // namespace

@@ -62,7 +62,10 @@ TEST_F(Workers_builders_test, FirstHireShowsItsCardAndTheNextPrice) {
   auto& card = dynamic_cast<builder_zone_item&>(*builders().zone->array_of_items[0]);
   EXPECT_TRUE(card.visible);
   EXPECT_FALSE(builders().zone->array_of_items[1]->visible);
-  EXPECT_EQ(text_of(*card.name_line), "#1. " + Lworkers::workers_array[0].name);
+  // The saved name ends in a blank; the card draws it without.
+  const std::string& name = Lworkers::workers_array[0].name;
+  ASSERT_EQ(name.back(), ' ');
+  EXPECT_EQ(text_of(*card.name_line), "#1. " + name.substr(0, name.size() - 1));
   EXPECT_EQ(text_of(*card.level_text), Translater::replace_first(T("Уровень 1"), "1", "1"));
   EXPECT_EQ(text_of(*card.persec_text), Translater::replace_first(T("5 в сек"), "5", "1"));
   EXPECT_EQ(card.polz_this2->polz_text->text->text, "0 / 100");
@@ -247,18 +250,21 @@ TEST_P(Builder_names, TheLongestNameFitsOneLineOfTheNameBox) {
   }
   hire_builders(Lworkers::worker_count);
   scene->s_workers_scr_show(1);
-  auto& card = dynamic_cast<builder_zone_item&>(*builders().zone->array_of_items.back());
-  const pf::TextField& field = *card.name_line->text;
-  TTF_Font* font = pf::text::font(field.font, false, pf::px_round(field.size));
+  const auto card = [&](int n) -> builder_zone_item& {
+    return dynamic_cast<builder_zone_item&>(*builders().zone->array_of_items.at(n));
+  };
+  const pf::TextField& last = *card(Lworkers::worker_count - 1).name_line->text;
+  TTF_Font* font = pf::text::font(last.font, false, pf::px_round(last.size));
   ASSERT_NE(font, nullptr);
-  const auto width = [&](std::string s) {
-    while (!s.empty() && s.back() == ' ') s.pop_back();  // names end in a blank
+  const auto width = [&](const std::string& s) {
     int w = 0, h = 0;
     TTF_SizeUTF8(font, s.c_str(), &w, &h);
     return w;
   };
+  // The names as the generator makes them: the widest of each list makes
+  // the widest name, since widths add up. And one the eye caught wrapping.
+  std::vector<std::string> names = {"Константин Александров "};
   for (const auto& k : kinds) {
-    // The widest of each list makes the widest name: widths add up.
     std::string name;
     for (const List* list : k) {
       std::string widest;
@@ -266,11 +272,28 @@ TEST_P(Builder_names, TheLongestNameFitsOneLineOfTheNameBox) {
         if (width("W" + part + "W") > width("W" + widest + "W")) widest = part;
       name += widest;
     }
-    Lworkers::workers_array.back().name = name;
-    full_redraw();
-    SCOPED_TRACE(field.text);
-    ASSERT_EQ(field.text, "#" + std::to_string(Lworkers::worker_count) + ". " + name);
-    EXPECT_LE(width(field.text), pf::px_round(field.width));
+    names.push_back(name);
+  }
+  for (const std::string& name : names) {
+    for (int n : {99, Lworkers::worker_count - 1}) {  // #100 and #200
+      Lworkers::workers_array[n].name = name;
+      full_redraw();
+      const pf::TextField& field = *card(n).name_line->text;
+      SCOPED_TRACE(field.text);
+      ASSERT_EQ(field.text, "#" + std::to_string(n + 1) + ". " + name.substr(0, name.size() - 1));
+      // What is drawn, wrapped as the renderer wraps it, is as tall as the
+      // same text on one line.
+      TTF_Font* f = pf::text::font_for(field.font, field.bold, pf::px_round(field.size), field.text);
+      ASSERT_NE(f, nullptr);
+      const SDL_Color white{255, 255, 255, 255};
+      SDL_Surface* one = TTF_RenderUTF8_Blended(f, field.text.c_str(), white);
+      SDL_Surface* drawn = TTF_RenderUTF8_Blended_Wrapped(f, field.text.c_str(), white,
+                                                          Uint32(pf::px_round(field.width)));
+      ASSERT_TRUE(one && drawn);
+      EXPECT_EQ(drawn->h, one->h) << "wraps in " << pf::px_round(field.width) << " px";
+      SDL_FreeSurface(one);
+      SDL_FreeSurface(drawn);
+    }
   }
 }
 

@@ -318,6 +318,31 @@ TEST_F(Workers_office_test, EachSlotHiresOnceByItsOwnWay) {
   EXPECT_EQ(events("spend_buy_office_worker"), 1);
 }
 
+// The hiring list never scrolls: a drag from the paid card's button hires
+// nobody and takes nothing; a touch that stays within the threshold hires.
+TEST_F(Workers_office_test, ADragFromThePaidCardHiresNobody) {
+  Lworkers::total_space_in_office = 5;
+  open_hiring();
+  auto& card = dynamic_cast<office_hire_new_item&>(*hiring().zone->array_of_items[2]);
+  for (double coins : {99.0, 500.0}) {  // refused, then enough
+    SCOPED_TRACE(coins);
+    main_param::real_money_coin = coins;
+    for (auto [dx, dy] : drags_away) {
+      drag_from(*card.button, dx, dy);
+      EXPECT_DOUBLE_EQ(main_param::real_money_coin, coins) << dx << "," << dy;
+      EXPECT_EQ(Lworkers::get_people_we_have_in_office(), 0);
+      EXPECT_TRUE(hiring().visible);
+      EXPECT_FALSE(coins_box().visible);
+    }
+    EXPECT_EQ(hiring().zone->pos, 0);
+  }
+  EXPECT_EQ(events("spend_buy_office_worker"), 0);
+  drag_from(*card.button, -8, 8);
+  EXPECT_DOUBLE_EQ(main_param::real_money_coin, 500 - 190);
+  EXPECT_EQ(Lworkers::get_people_we_have_in_office(), 1);
+  EXPECT_FALSE(hiring().visible);
+}
+
 TEST_F(Workers_office_test, HireIntoTheLastSeatTurnsTheListToEnlargement) {
   open_hiring();
   tap_candidate(0);

@@ -1,8 +1,8 @@
 #pragma once
 // Windows rendered with the game's artwork on a scene of their own, in one
 // language at one screen size, saved as pictures for a look by eye (build
-// dir, <folder>/<name>_<lang>_<w>x<h>.png), and each checked as data and
-// for texts that outgrow their boxes.
+// dir, <folder>/<name>_<lang>_<w>x<h>.png, with BRICKVALE_SHOTS=1), and each
+// checked as data and for texts that outgrow their boxes.
 // A test derives from Window_shots<its env>, sets up its state, and shoots.
 #include <filesystem>
 #include <functional>
@@ -21,6 +21,7 @@
 #include "platform/renderer.h"
 #include "platform/tween.h"
 #include "support/declared_check.h"
+#include "support/shot_files.h"
 #include "support/text_fit.h"
 
 struct Shot {
@@ -103,17 +104,19 @@ class Window_shots : public Env, public ::testing::WithParamInterface<Shot> {
       ASSERT_TRUE(top.visible);
     }
     pf::tweens().advance(Main::now_date_time + after_ms);
+    picture(name);
+    check_declared(top, manifest_names(), rules_for(top));
+  }
+
+  // Renders and saves the screen as it stands; checks that its texts fit.
+  void picture(const std::string& name) {
     auto r = pf::Renderer::offscreen(Main::wid, Main::hei);
     ASSERT_NE(r, nullptr);
     r->draw_stage(shot_stage, true);
-    const std::filesystem::path dir = std::filesystem::path(BV_BINARY_DIR) / folder_;
-    std::filesystem::create_directories(dir);
     const std::string file = name + "_" + GetParam().lang + "_" + std::to_string(GetParam().w) +
                              "x" + std::to_string(GetParam().h) + ".png";
-    EXPECT_TRUE(r->read_pixels().save_png((dir / file).string()));
+    shot_files::save(r->read_pixels(), std::filesystem::path(BV_BINARY_DIR) / folder_, file);
     expect_texts_fit(shot_stage);
-
-    check_declared(top, manifest_names(), rules_for(top));
   }
 
  private:

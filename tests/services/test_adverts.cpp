@@ -2,10 +2,6 @@
 // stand-in's card driven through the real touch routing.
 #include <gtest/gtest.h>
 
-#include <SDL.h>
-
-#include <cstring>
-
 #include "Translater.h"
 #include "platform/renderer.h"
 #include "platform/texture.h"
@@ -252,21 +248,15 @@ TEST(DesktopAds, TheRenderedCardHidesTheGame) {
   game->fill = {0, 255, 0, 255};
   auto greens = [&] {
     r->draw_stage(s.stage, true);
-    pf::Bitmap shot = r->read_pixels();
-    SDL_Surface* surf = shot.surface();
-    if (!surf) return -1;
-    SDL_LockSurface(surf);
+    const pf::Bitmap shot = r->read_pixels();
+    if (shot.empty()) return -1;
     int n = 0;
-    const int bpp = surf->format->BytesPerPixel;
-    for (int y = 0; y < surf->h; y += 7)
-      for (int x = 0; x < surf->w; x += 7) {
-        Uint32 px = 0;
-        std::memcpy(&px, static_cast<uint8_t*>(surf->pixels) + y * surf->pitch + x * bpp, bpp);
-        Uint8 cr, cg, cb, ca;
-        SDL_GetRGBA(px, surf->format, &cr, &cg, &cb, &ca);
+    for (int y = 0; y < shot.height(); y += 7)
+      for (int x = 0; x < shot.width(); x += 7) {
+        const uint32_t px = shot.pixel(x, y);
+        const uint32_t cr = (px >> 16) & 0xFF, cg = (px >> 8) & 0xFF, cb = px & 0xFF;
         n += cg > 200 && cr < 50 && cb < 50;
       }
-    SDL_UnlockSurface(surf);
     return n;
   };
   pf::DesktopAds ads(*s.layer, s.clock(), quick());

@@ -14,6 +14,7 @@
 #include "platform/renderer.h"
 #include "platform/texture.h"
 #include "sample_window.h"
+#include "support/shot_files.h"
 #include "support/text_fit.h"
 #include "toolkit_env.h"
 
@@ -94,9 +95,7 @@ class Screenshot_test : public Toolkit_env, public ::testing::WithParamInterface
     EXPECT_NE(r, nullptr);
     r->draw_stage(stage, true);
     pf::Bitmap b = r->read_pixels();
-    const fs::path dir = fs::path(BV_BINARY_DIR) / "toolkit_screens";
-    fs::create_directories(dir);
-    EXPECT_TRUE(b.save_png((dir / file).string()));
+    shot_files::save(b, fs::path(BV_BINARY_DIR) / "toolkit_screens", file);
     expect_texts_fit(stage);
     return b;
   }

@@ -137,6 +137,56 @@ TEST_F(Widget_test, ButtonFiresWhenATouchThatBeganOnItEndsAnywhere) {
   EXPECT_EQ(fired, 1);
 }
 
+// A button that spends takes a touch that moved past 10 device pixels along
+// either axis for a drag and fires nothing, with no list anywhere; within the
+// threshold it fires once. A button that spends nothing fires after any drag.
+TEST_F(Widget_test, ASpendingButtonFiresOnlyForATouchThatStayedWithinTheThreshold) {
+  struct Case {
+    int w, h;
+    double dx, dy;  // the finger's way, device pixels
+    bool fires;
+  };
+  const Case cases[] = {
+      {800, 480, 10, 0, true},     {800, 480, 0, -10, true},  {800, 480, 10, 10, true},
+      {800, 480, 11, 0, false},    {800, 480, 0, 11, false},  {800, 480, -120, 0, false},
+      {800, 480, 0, -92, false},   {1920, 1080, 10, -10, true}, {1920, 1080, 0, 11, false},
+      {1920, 1080, -11, 0, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.w) + " " + std::to_string(c.dx) + "," + std::to_string(c.dy));
+    screen(c.w, c.h);
+    int spent = 0, opened = 0;
+    Uni_griditem buy(100, 40, 0, 255, 0, 255, 1, "pic110");
+    buy.x(200);
+    buy.y(100);
+    buy.make_button([&] { ++spent; });
+    buy.cancels_after_drag = true;
+    show(buy);
+    pf::Container* buy_holder = holder_;
+    Uni_griditem open(100, 40, 0, 255, 0, 255, 1, "pic110");
+    open.x(200);
+    open.y(300);
+    open.make_button([&] { ++opened; });
+    show(open);
+    for (auto [item, y] : {std::pair{&buy, 120.0}, std::pair{&open, 320.0}}) {
+      const float sx = std::round(dev_x(250)), sy = std::round(dev_y(y));
+      stage.touch(pf::TouchPhase::Begin, sx, sy);
+      for (int i = 1; i <= 4; ++i)
+        stage.touch(pf::TouchPhase::Move, sx + float(c.dx * i / 4), sy + float(c.dy * i / 4));
+      stage.touch(pf::TouchPhase::End, sx + float(c.dx), sy + float(c.dy));
+      EXPECT_FALSE(item->pressed());
+    }
+    EXPECT_EQ(spent, c.fires ? 1 : 0);
+    EXPECT_EQ(opened, 1);
+    // A finger that lifts far away with no move between reads as a drag too.
+    stage.touch(pf::TouchPhase::Begin, dev_x(250), dev_y(120));
+    stage.touch(pf::TouchPhase::End, dev_x(250) + 40, dev_y(120));
+    tap(250, 120);
+    EXPECT_EQ(spent, c.fires ? 2 : 1);
+    buy_holder->visible = holder_->visible = false;  // out of the next case's way
+  }
+}
+
 // A touch that never gets its End - the app lost focus, or the window was
 // hidden under the finger - gives the button its size back and fires nothing;
 // the next tap works as ever.

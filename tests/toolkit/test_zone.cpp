@@ -118,9 +118,21 @@ TEST_F(Zone_test, AfterADragOnlyButtonsThatSpendKeepTheirTapBack) {
   EXPECT_EQ(row_taps, 1);
   EXPECT_EQ(row_opens, 2);
 
-  count = 2;  // a list that cannot scroll lets a wiggled buy through
-  drag(150, buy_y, 180, buy_y);
-  EXPECT_EQ(row_taps, 2);
+  // Whether the list can scroll or not, a drag from a buy button never buys,
+  // across the axis as well as along it; a touch within the threshold buys once.
+  for (double c : {3.0, 2.0}) {
+    SCOPED_TRACE(c);
+    count = c;
+    row_taps = row_opens = 0;
+    drag(150, buy_y, 180, buy_y);
+    drag(150, buy_y, 150, buy_y - 60);
+    drag(150, buy_y, 150, open_y);
+    EXPECT_EQ(row_taps, 0);
+    drag(150, buy_y, 160, buy_y + 10);
+    EXPECT_EQ(row_taps, 1);
+    drag(150, open_y, 150, buy_y);
+    EXPECT_EQ(row_opens, 1);
+  }
 }
 
 TEST_F(Zone_test, DragStopsAtEitherEnd) {
@@ -143,10 +155,14 @@ TEST_F(Zone_test, VerticalListScrollsAlongY) {
   EXPECT_FLOAT_EQ(z->array_of_items[2]->y, -30 + 135);
 }
 
-TEST_F(Zone_test, AListThatCannotScrollStillLetsAWiggledTapBuy) {
+TEST_F(Zone_test, InAListThatCannotScrollADragStillBuysNothing) {
   count = 3;
-  list(zones::office_workers_hire_zone);  // content equals the viewport
+  Uni_zone* z = list(zones::office_workers_hire_zone);  // content equals the viewport
   drag(200, 220, 230, 220);
+  drag(200, 220, 200, 190);
+  EXPECT_EQ(z->pos, 0);
+  EXPECT_EQ(row_taps, 0);
+  drag(200, 220, 210, 210);
   EXPECT_EQ(row_taps, 1);
 }
 

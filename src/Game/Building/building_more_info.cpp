@@ -6,6 +6,7 @@
 #include "Logic/conv.h"
 #include "Translater.h"
 #include "Uni_core/Other/polz_classes.h"
+#include "main_param.h"
 
 building_more_info::building_more_info()
     : Uni_screen({.dimming = Dimming::closes, .panel = {.w = 632, .h = 422}, .cross = true}) {}
@@ -13,6 +14,9 @@ building_more_info::building_more_info()
 void building_more_info::layout() {
   // The plate "money_for_one_house_bg" carries a round mark at its right end; texts stay left of it.
   const int32_t plate_circle = 50;
+  // Left of the mark the English states fit at 18; the Russian "Остановленно",
+  // in the wider Verdana, only at 13.
+  const int32_t state_size = main_param::font_main_name == "Verdana" ? 13 : 18;
   add({
       {.name = "title", .x = 180, .y = 34, .w = 439, .h = 52, .picture = "window_title",
        .text = Text_spec{.s = T("Подробности"), .size = 18}, .swallow = true},
@@ -30,8 +34,7 @@ void building_more_info::layout() {
        .text = Text_spec{.s = T("Автоматичесское строительство"), .size = 14, .ml = 6, .mr = 6}},
       {.name = "text_panel_left", .x = 133, .y = 318, .w = 158, .h = 59,
        .picture = "money_for_one_house_bg",
-       // At 18 "Остановленно" is wider than the plate left of its mark: centred on all of it.
-       .text = Text_spec{.s = T("Строится"), .size = 18, .ml = 6, .mr = 6},
+       .text = Text_spec{.s = T("Строится"), .size = state_size, .ml = 6, .mr = plate_circle},
        .into = &text_panel_left},
       {.name = "button_down", .x = 135, .y = 388, .w = 155, .h = 40, .picture = "button02",
        .text = Text_spec{.s = T("Выключить"), .size = 16}, .tap = [this] { switch_click(); },

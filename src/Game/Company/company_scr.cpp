@@ -33,7 +33,8 @@ void company_scr::layout() {
       {.name = "explain", .x = 104, .y = 148, .w = 592, .h = 54, .picture = "text_place2",
        .text = Text_spec{.s = T("Опыт зависит от заработанных денег\nЗа каждый уровень вы будете "
                                 "получать звезды."),
-                         .size = 14, .ml = 10, .mr = 10}},
+                         .size = 14, .ml = 10, .mr = 10},
+       .into = &explain},
       {.name = "stars_label", .x = 104, .y = 210, .w = 180, .h = 36,
        .text = Text_spec{.s = T("В наличии звезд:"), .size = 16, .halign = 2}, .text_only = true},
       {.name = "button_more_exp", .x = 229, .y = 256, .w = 154, .h = 41,
@@ -91,8 +92,8 @@ void company_scr::layout() {
        .into = &price_new_build},
       {.name = "new_build_stars", .x = 430, .y = 395, .w = 28, .h = 28, .picture = "stars",
        .into = &new_build_stars},
-      // Over the explanation, so the stars owned and the stars of the next level
-      // stay in sight.
+      // On the explanation strip in place of its own lines, so the stars owned
+      // and the stars of the next level stay in sight.
       {.name = "dark_down", .x = 104, .y = 144, .w = 592, .h = 62, .fill_alpha = 0,
        .border_width = 0,
        .text = Text_spec{.s = T("Нажмите кнопку \nи откройте новое здание"), .size = 24,
@@ -128,6 +129,7 @@ void company_scr::generate_redraw_f() {
   darc_top->visible(tutorial);
   arrow->visible(tutorial);
   dark_down->visible(tutorial);
+  explain->text->visible = !tutorial;  // the hint takes the strip
 
   // The button shows the price after the advert discount.
   price_new_build->set_text(q::get_string_many(std::floor(Lcompany::price_for_new_build() * 0.75)));

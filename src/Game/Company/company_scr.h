@@ -35,6 +35,7 @@ class company_scr : public Uni_screen {
   Uni_griditem* price_new_build = nullptr;
   Uni_griditem* new_build_stars = nullptr;
   Uni_griditem* dark_down = nullptr;
+  Uni_griditem* explain = nullptr;
   Uni_griditem* button_office = nullptr;
   Uni_griditem* button_special = nullptr;
   Uni_griditem* button_more_exp = nullptr;

@@ -129,7 +129,11 @@ void builder_zone_item::generate_redraw_f() {
   if (nomer < 0 || nomer >= Lworkers::worker_count) return;
   const auto& w = Lworkers::workers_array[nomer];
   visible = w.open == 1;
-  name_line->set_text("#" + std::to_string(nomer + 1) + ". " + w.name);
+  // Names are saved with the blank that ends their last part; drawn, that
+  // blank would count toward the line and wrap the widest names.
+  const std::size_t end = w.name.find_last_not_of(' ');
+  name_line->set_text("#" + std::to_string(nomer + 1) + ". " +
+                      w.name.substr(0, end == std::string::npos ? 0 : end + 1));
   level_text->set_text(Translater::replace_first(T("Уровень 1"), "1", std::to_string(w.level)));
   persec_text->set_text(
       Translater::replace_first(T("5 в сек"), "5", conv::num_text(Lworkers::persec(nomer))));

@@ -24,11 +24,6 @@ std::string only_png_files::path_of(const std::string& name) {
   return has(name) ? (fs::path(pictures_) / (name + ".png")).string() : std::string();
 }
 
-pf::Bitmap only_png_files::get_png_class(const std::string& name) {
-  if (!has(name)) return {};
-  return pf::Bitmap::decode_png(path_of(name));
-}
-
 bool only_png_files::size_of(const std::string& name, int& w, int& h) {
   if (!has(name)) return false;
   // The signature, then the IHDR chunk: length, type, width, height.

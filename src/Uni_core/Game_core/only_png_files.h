@@ -5,8 +5,6 @@
 #include <string>
 #include <unordered_set>
 
-#include "platform/texture.h"
-
 struct only_png_files {
   // Points the registry at an assets dir (its "pictures" folder holds the
   // PNGs) and lists the names found there. An empty or missing dir holds none.
@@ -15,8 +13,6 @@ struct only_png_files {
 
   // True when the registry holds a picture of that name.
   static bool has(const std::string& name);
-  // The decoded picture, or an empty bitmap when the registry has none.
-  static pf::Bitmap get_png_class(const std::string& name);
   // The picture's file, or "" when the registry has none.
   static std::string path_of(const std::string& name);
   // The picture's pixel size from its file's header, without decoding it.
