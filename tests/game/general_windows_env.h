@@ -2,6 +2,7 @@
 // The real main scene with its general windows, plus what their tests watch:
 // the links the rating prompts open, the purchases the shop starts, the
 // analytics events sent, and short ways to open and read the windows.
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -19,7 +20,10 @@
 #include "Game/poproshaika4.h"
 #include "Game/poproshaika_rate.h"
 #include "Game_main.h"
+#include "Logic/Lbuilding.h"
+#include "Logic/Lcompany.h"
 #include "Logic/Lidle.h"
+#include "Logic/Lmain_scene.h"
 #include "game_env.h"
 #include "platform/billing.h"
 #include "platform/links.h"
@@ -65,6 +69,31 @@ class General_windows_env : public Game_env {
     return text_of(w.item(name));
   }
   static int events(const std::string& name) { return scene_recorder().event_count(name); }
+
+  // The first n building types open, as purchases leave them.
+  static void open_types(int n) {
+    for (int t = 0; t < Lbuilding::type_count; ++t)
+      Lbuilding::building_array[t].open = t < n ? 1 : 0;
+  }
+  // The main screen's menu opens the window (the level gates passed).
+  void open_company() {
+    main_param::first_build = 1;
+    if (Lcompany::level_company < 2) Lcompany::level_company = 2;
+    full_redraw();
+    tap(*scene->button_1);
+  }
+  void open_city() {
+    Lcompany::level_company = std::max(Lcompany::level_company, 10);
+    Lmain_scene::main_text_study = std::max(Lmain_scene::main_text_study, 6);
+    full_redraw();
+    tap(*scene->button_6);
+  }
+  void open_lab() {
+    Lcompany::level_company = std::max(Lcompany::level_company, 4);
+    Lmain_scene::main_text_study = std::max(Lmain_scene::main_text_study, 5);
+    full_redraw();
+    tap(*scene->button_5);
+  }
 
   // An offline result waiting, and its window opened as the frame hook opens it.
   void offline_result(double people, double money, double stars) {

@@ -40,23 +40,6 @@ class Citylab_env : public General_windows_env {
     return *static_cast<level_zone_item*>(level_tab().zone->array_of_items.at(i));
   }
 
-  void open_types(int n) {
-    for (int t = 0; t < Lbuilding::type_count; ++t) Lbuilding::building_array[t].open = t < n;
-  }
-  // The main screen's menu opens the window (the level gates passed).
-  void open_city() {
-    Lcompany::level_company = std::max(Lcompany::level_company, 10);
-    Lmain_scene::main_text_study = std::max(Lmain_scene::main_text_study, 6);
-    full_redraw();
-    tap(*scene->button_6);
-  }
-  void open_lab() {
-    Lcompany::level_company = std::max(Lcompany::level_company, 4);
-    Lmain_scene::main_text_study = std::max(Lmain_scene::main_text_study, 5);
-    full_redraw();
-    tap(*scene->button_5);
-  }
-
   // A tap in the middle of what an item shows, wherever it lies on the stage.
   void tap_on(const Uni_griditem& it) {
     pf::DisplayObject* g = it.g();

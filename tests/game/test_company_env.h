@@ -23,21 +23,10 @@ class Company_env : public General_windows_env {
   std::string box_text() { return text_of(*box().text); }
   std::string coins_box_text() { return text_of(*coins_box().text); }
 
-  // The main screen's company button, shown from level 2, after one building is done.
-  void open_company() {
-    main_param::first_build = 1;
-    if (Lcompany::level_company < 2) Lcompany::level_company = 2;
-    full_redraw();
-    tap(*scene->button_1);
-  }
   // The main screen's building-list button, shown once the tutorial has passed it.
   void open_list() {
     if (Lmain_scene::main_text_study < 4) Lmain_scene::main_text_study = 4;
     full_redraw();
     tap(*scene->button_4);
-  }
-  // The first n building types open, as purchases leave them.
-  static void open_types(int n) {
-    for (int t = 0; t < 11; ++t) Lbuilding::building_array[t].open = t < n ? 1 : 0;
   }
 };

@@ -8,9 +8,6 @@ namespace {
 
 class Rating_test : public General_windows_env {
  protected:
-  void open_types(int n) {
-    for (int t = 0; t < Lbuilding::type_count; ++t) Lbuilding::building_array[t].open = t < n ? 1 : 0;
-  }
   // The chain started as the new-building notice starts it.
   void start() {
     open_types(3);
