@@ -18,7 +18,8 @@ void get_real_coins::layout() {
   for (int i = 0; i < 6; ++i) {
     const std::string pic = "buy" + std::to_string(i + 1);
     add(Widget{.name = pic, .x = 116 + (i % 3) * 193, .y = 104 + (i / 3) * 168, .w = 181, .h = 160,
-               .picture = pic, .tap = [this, f = click[i]] { (this->*f)(); }});
+               .picture = pic, .tap = [this, f = click[i]] { (this->*f)(); },
+               .cancels_after_drag = true});
   }
 }
 

@@ -42,7 +42,7 @@ void idle_bonus_ads::layout() {
       {.name = "ads_button", .x = 224, .y = 256, .w = 155, .h = 40, .picture = "button02",
        .text = choose, .tap = [this] { ads_bonus(); }},
       {.name = "real_button", .x = 421, .y = 256, .w = 155, .h = 40, .picture = "button02",
-       .text = choose, .tap = [this] { pay_real(); }},
+       .text = choose, .tap = [this] { pay_real(); }, .cancels_after_drag = true},
       {.name = "close", .x = 323, .y = 326, .w = 154, .h = 41, .picture = "button02_red",
        .text = Text_spec{.s = T("Закрыть"), .size = 14, .color = white},
        .tap = [this] { f_close_it(); }},

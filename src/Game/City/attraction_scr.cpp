@@ -66,7 +66,7 @@ void attraction_scr::layout() {
       {.name = "carnaval_btn", .x = 498, .y = 380, .w = 200, .h = 60, .picture = "fiesta_button",
        .text = Text_spec{.s = T("Объявить карнавал"), .size = 14, .color = white, .valign = 0,
                          .top = 7},
-       .tap = [this] { carnaval_click(); }, .into = &carnaval_btn},
+       .tap = [this] { carnaval_click(); }, .cancels_after_drag = true, .into = &carnaval_btn},
       {.name = "carnaval_price", .x = 540, .y = 408, .w = 56, .h = 26,
        .text = Text_spec{.s = T("90"), .size = 16, .color = white, .halign = 2},
        .text_only = true},

@@ -155,7 +155,7 @@ void agree_scr_spend_real::layout() {
       {.name = "price_money", .x = 410, .y = 248, .w = 35, .h = 23, .picture = "money"},
       {.name = "confirm", .x = 322, .y = 326, .w = 155, .h = 41, .picture = "but_3",
        .text = Text_spec{.s = T("Подтверждаю"), .size = 14, .color = white},
-       .tap = [this] { btn_click(); }},
+       .tap = [this] { btn_click(); }, .cancels_after_drag = true},
   });
 }
 

@@ -61,7 +61,7 @@ void upgrade_office::column(int32_t x0, const std::string& heading, const std::s
       {.name = icon == "worker" ? "button_more_people" : "button_more_electro", .x = x0 + 73,
        .y = 298, .w = 155, .h = 70, .picture = "button01",
        .text = Text_spec{.s = caption, .size = 13, .valign = 0, .top = 4},
-       .tap = std::move(buy), .into = &button},
+       .tap = std::move(buy), .cancels_after_drag = true, .into = &button},
       // Texts take no taps: the price and its star leave the button's taps to it.
       {.name = icon == "worker" ? "price_office_space" : "price_office_electro", .x = x0 + 77,
        .y = 336, .w = 80, .h = 28, .text = Text_spec{.s = "0", .size = 16, .halign = 2},

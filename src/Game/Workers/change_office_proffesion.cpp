@@ -45,7 +45,7 @@ void change_office_proffesion::slot(int32_t x, int32_t y, int32_t n, Uni_gridite
        .into = &level},
       {.name = "btn" + k, .x = x + 160, .y = y + 70, .w = 105, .h = 40, .picture = "button01",
        .text = Text_spec{.s = T("140"), .size = 15, .halign = 2, .mr = 50},
-       .tap = [this, buy_slot] { (this->*buy_slot)(); }, .into = &btn},
+       .tap = [this, buy_slot] { (this->*buy_slot)(); }, .cancels_after_drag = true, .into = &btn},
       {.name = "money" + k, .x = x + 222, .y = y + 79, .w = 35, .h = 23, .picture = "money"},
   });
 }

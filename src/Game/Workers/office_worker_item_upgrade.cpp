@@ -56,7 +56,7 @@ void office_worker_item_upgrade::layout() {
        .text = Text_spec{.s = T("+ 2 к навыку"), .size = 14}},
       {.name = "spend_real", .x = 472, .y = 324, .w = 155, .h = 40, .picture = "button02",
        .text = Text_spec{.s = T("25"), .size = 16, .mr = 50}, .tap = [this] { spend_real_click(); },
-       .into = &spend_real},
+       .cancels_after_drag = true, .into = &spend_real},
       {.name = "coin", .x = 572, .y = 332, .w = 35, .h = 23, .picture = "money"},
       {.name = "change_btn", .x = 394, .y = 224, .w = 154, .h = 30, .picture = "button02_red",
        .text = Text_spec{.s = T("Поменять"), .size = 14},

@@ -52,13 +52,13 @@ void tech_info::layout() {
        .text = Text_spec{.s = " ", .size = 12, .ml = 10, .mr = 10}, .into = &about},
       {.name = "money_btn", .x = 468, .y = 262, .w = 155, .h = 44, .picture = "button02",
        .text = Text_spec{.s = "0", .size = 16, .mr = 30}, .tap = [this] { click_up_money(); },
-       .into = &money_btn},
+       .cancels_after_drag = true, .into = &money_btn},
       {.name = "small_coin", .x = 590, .y = 273, .w = 22, .h = 22, .picture = "small_coin"},
       {.name = "or", .x = 468, .y = 312, .w = 155, .h = 30,
        .text = Text_spec{.s = T("ИЛИ"), .size = 16}, .text_only = true},
       {.name = "real_btn", .x = 468, .y = 348, .w = 155, .h = 44, .picture = "button02",
        .text = Text_spec{.s = "20", .size = 16, .mr = 36}, .tap = [this] { click_up_real(); },
-       .into = &real_btn},
+       .cancels_after_drag = true, .into = &real_btn},
       {.name = "money", .x = 580, .y = 358, .w = 35, .h = 23, .picture = "money"},
   });
 }

@@ -81,7 +81,7 @@ void workers_builders::layout() {
   add({
       {.name = "hire_button", .x = 290, .y = 398, .w = 220, .h = 50, .picture = "fiesta_button",
        .text = Text_spec{.s = T("Нанять нового строителя\n100$"), .size = 14},
-       .tap = [this] { hire_button_press(); }, .into = &hire_button},
+       .tap = [this] { hire_button_press(); }, .cancels_after_drag = true, .into = &hire_button},
       {.name = "arrow", .x = 376, .y = 350, .w = 48, .h = 42, .picture = "arrow_down",
        .into = &arrow},
   });
