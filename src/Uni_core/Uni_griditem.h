@@ -59,9 +59,10 @@ class Uni_griditem {
   // cancels_after_drag is set. A touch that is dropped instead (focus lost,
   // the item hidden under the finger) only gives the button its full size back.
   void make_button(std::function<void()> action);
-  // Set on buttons that spend money, stars or premium coins: a touch that
-  // moved past the drag threshold, along either axis, fires nothing, whether
-  // or not a list beneath scrolled with it. A drag never spends.
+  // Set on buttons that spend money, stars or premium coins, or start a store
+  // purchase: a touch that moved past the drag threshold, along either axis,
+  // fires nothing, whether or not a list beneath scrolled with it. A drag
+  // never spends.
   bool cancels_after_drag = false;
   // A picture that takes and swallows taps, with no action.
   void make_not_click_fon();
