@@ -202,6 +202,7 @@ void BM_window_open(benchmark::State& state, int w, int h) {
   // What the pictures' thread leaves once it is through (without starting
   // it: it would go on making the pictures of the benchmarks after this).
   for (auto& [name, tex] : Assets::gameTextures_bitmap_data) tex->bitmap();
+  for (auto& [key, tex] : Assets::gameTextures_sized) tex->bitmap();
   const double ahead_max = worst_first_opening(g);
   const auto open = openers();
   auto close = [&] {

@@ -530,18 +530,18 @@ void Renderer::draw_texture(const DisplayObject& owner, Texture& t, const Rect& 
   const int ix = px_trunc(dst.x), iy = px_trunc(dst.y), iw = px_trunc(dst.w), ih = px_trunc(dst.h);
   if (iw <= 0 || ih <= 0) return;
   if (iw != bw || ih != bh) {
-    const IRect whole{ix, iy, ix + iw, iy + ih};
-    // SDL resamples a stretched picture cut by the clip from a cut source,
-    // so those are drawn as SDL draws them (and never cut by a region).
-    // Any other is resampled once and then copied: the same pixels.
-    const StretchEntry* st = nullptr;
-    if (clip.contains(whole) || !screen().contains(whole)) st = stretched(t, s, iw, ih);
+    // Resampled once at the drawn size, as SDL draws the whole picture
+    // stretched, and then copied like any other picture, whole or only the
+    // part a clip leaves (SDL itself would resample a cut picture from a cut
+    // source on every frame).
+    const StretchEntry* st = stretched(t, iw, ih);
     if (st) {
       op.texture = st->pic.surface();
       op.x = float(ix), op.y = float(iy), op.w = float(iw), op.h = float(ih);
       op.source = st->cover.ink;
       if (a == 255 && !st->cover.all_opaque) op.source_opaque = st->cover.opaque & st->cover.ink;
     } else {
+      // No memory for the copy: drawn as SDL draws it.
       op.stretched = true;
     }
   } else {

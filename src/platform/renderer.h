@@ -91,6 +91,9 @@ class Renderer {
   std::size_t text_cache_entries() const { return text_lru_.size(); }
   uint64_t text_renders() const { return text_renders_; }
   uint64_t frames_drawn() const { return frames_drawn_; }
+  // Pictures resampled on a frame because they were drawn at another size
+  // than their own (software renderers).
+  uint64_t stretch_makes() const { return stretch_makes_; }
   // What the last drawn frame redrew: its regions and their pixel count (the
   // whole screen for a full redraw).
   const std::vector<IRect>& last_regions() const { return regions_; }
@@ -123,10 +126,10 @@ class Renderer {
   // Recording: the operation's derived fields, then keeping it.
   void add_op(DrawOp& op, int tex_w, int tex_h, const Coverage* cover);
   // Software: a picture resampled to w x h once, by SDL's own scaler as it
-  // would each time it draws it stretched, so that it is then copied pixel
-  // for pixel; with its own coverage. nullptr when it cannot be made.
+  // draws it stretched whole, so that it is then copied pixel for pixel;
+  // with its own coverage. nullptr when it cannot be made.
   struct StretchEntry;
-  const StretchEntry* stretched(const Texture& t, SDL_Surface* src, int w, int h);
+  const StretchEntry* stretched(const Texture& t, int w, int h);
   void trim_stretch_cache();
   void drop_stretch_cache();
   IRect screen() const { return {0, 0, out_w_, out_h_}; }
@@ -189,6 +192,7 @@ class Renderer {
                      StretchKeyHash>
       stretch_index_;
   std::size_t stretch_bytes_ = 0;
+  uint64_t stretch_makes_ = 0;
   uint64_t frame_serial_ = 0;
 
   std::list<TextEntry> text_lru_;  // most recently used first

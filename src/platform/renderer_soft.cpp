@@ -164,8 +164,7 @@ void Renderer::soft_stretch_cut(const DrawOp& op, SDL_Surface* src) {
   SDL_FreeSurface(tmp);
 }
 
-const Renderer::StretchEntry* Renderer::stretched(const Texture& t, SDL_Surface* src, int w,
-                                                  int h) {
+const Renderer::StretchEntry* Renderer::stretched(const Texture& t, int w, int h) {
   const auto key = std::make_tuple(t.id(), w, h);
   if (auto it = stretch_index_.find(key); it != stretch_index_.end()) {
     stretch_lru_.splice(stretch_lru_.begin(), stretch_lru_, it->second);
@@ -174,9 +173,9 @@ const Renderer::StretchEntry* Renderer::stretched(const Texture& t, SDL_Surface*
   }
   // What SDL does with a stretched picture before blending it: a plain
   // linear resample into a picture of the drawn size.
-  Bitmap pic(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, src->format->format));
-  if (pic.empty() || SDL_SoftStretchLinear(src, nullptr, pic.surface(), nullptr) != 0) return nullptr;
-  SDL_SetSurfaceBlendMode(pic.surface(), SDL_BLENDMODE_BLEND);
+  Bitmap pic = t.bitmap().stretched_as_sdl(w, h);
+  if (pic.empty()) return nullptr;
+  ++stretch_makes_;
   const Coverage cover = measure_coverage(pic);
   stretch_lru_.push_front({t.id(), w, h, std::move(pic), cover, frame_serial_});
   stretch_index_[key] = stretch_lru_.begin();

@@ -202,6 +202,14 @@ Bitmap Bitmap::resized(int w, int h) const {
   return Bitmap(d);
 }
 
+Bitmap Bitmap::stretched_as_sdl(int w, int h) const {
+  if (!surf_ || w <= 0 || h <= 0) return {};
+  Bitmap out(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, surf_->format->format));
+  if (out.empty() || SDL_SoftStretchLinear(surf_, nullptr, out.surf_, nullptr) != 0) return {};
+  SDL_SetSurfaceBlendMode(out.surf_, SDL_BLENDMODE_BLEND);
+  return out;
+}
+
 void Bitmap::draw_scaled(const Bitmap& src, int dx, int dy, int dw, int dh) {
   if (!surf_ || src.empty() || dw <= 0 || dh <= 0) return;
   SDL_Surface* d = surf_;

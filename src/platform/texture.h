@@ -40,6 +40,10 @@ class Bitmap {
   // shrinking a little, area-averaged when shrinking more, edges clamped). The same size is a copy
   // in which fully transparent pixels become transparent black.
   Bitmap resized(int w, int h) const;
+  // This picture stretched to w x h by SDL's own linear scaler: the pixels
+  // SDL's software renderer draws of it stretched whole. Empty when it cannot
+  // be made.
+  Bitmap stretched_as_sdl(int w, int h) const;
   // Draws src over this bitmap, resized to (dw, dh) at (dx, dy), with
   // ordinary alpha blending.
   void draw_scaled(const Bitmap& src, int dx, int dy, int dw, int dh);

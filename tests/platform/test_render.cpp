@@ -240,7 +240,10 @@ TEST(Render, OpaqueLayersHideWhatLiesUnderThemInARegion) {
 
 TEST(Render, StretchedPicturesLookAsSDLDrawsThem) {
   // A gradient with soft edges, drawn stretched whole, cut by a clip, and
-  // partly off the screen, against SDL's own drawing of the same.
+  // partly off the screen, against SDL's own drawing of the whole picture:
+  // a cut one shows inside its clip just what the whole one shows there (SDL
+  // would resample it from a cut source, a little differently at each cut,
+  // so a list's row would change as it scrolls).
   Bitmap bmp = Bitmap::transparent(20, 14);
   for (int y = 0; y < 14; ++y)
     for (int x = 0; x < 20; ++x)
@@ -285,13 +288,14 @@ TEST(Render, StretchedPicturesLookAsSDLDrawsThem) {
     SDL_Renderer* r = ref.r;
     SDL_Texture* t = ref.texture(pic);
     SDL_SetTextureAlphaMod(t, Uint8(std::lround(255 * k.alpha)));
-    if (k.clipped) {
-      const SDL_Rect cr{int(k.clip.x), int(k.clip.y), int(k.clip.w), int(k.clip.h)};
-      SDL_RenderSetClipRect(r, &cr);
-    }
     const SDL_FRect fr{k.dst.x, k.dst.y, k.dst.w, k.dst.h};
     SDL_RenderCopyF(r, t, nullptr, &fr);
-    EXPECT_EQ(differing(ours, ref.pixels()), 0);
+    Bitmap want = ref.pixels();
+    if (k.clipped)
+      for (int y = 0; y < want.height(); ++y)
+        for (int x = 0; x < want.width(); ++x)
+          if (!k.clip.contains(float(x), float(y))) put(want, x, y, 0xFF000000u);
+    EXPECT_EQ(differing(ours, want), 0);
   };
   for (const Case& k : all) {
     SCOPED_TRACE(k.what + std::string(" ") + std::to_string(k.clip.x) + "," +
