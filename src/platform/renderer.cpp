@@ -295,21 +295,54 @@ void Renderer::draw_region(const IRect& region) {
       continue;
     }
     const IRect clip = op.clip & region;
-    if (!(clip == clip_now_)) {
-      if (software()) {
-        soft_clip(clip);
-      } else {
+    if (!software()) {
+      if (!(clip == clip_now_)) {
         const SDL_Rect q = sdl_rect(clip);
         SDL_RenderSetClipRect(sdl_, &q);
         clip_now_ = clip;
       }
-    }
-    if (software()) {
-      soft_draw_op(op);
-    } else {
       draw_op(op);
+      ++ops_drawn_;
+      continue;
     }
-    ++ops_drawn_;
+    // In software a picture copied pixel for pixel, a fill or a text is the
+    // same drawn in parts: where later opaque operations cover a large part
+    // of a large one, that part is left out.
+    constexpr long long worth = 64 * 64;
+    constexpr std::size_t most_parts = 16;
+    parts_.assign(1, shown);
+    std::size_t drawn = 0;
+    while (!parts_.empty()) {
+      const IRect part = parts_.back();
+      parts_.pop_back();
+      IRect under;
+      if (!op.stretched && part.area() >= worth)
+        for (std::size_t k = c; k < cover_.size(); ++k) {
+          const IRect o = ops_[cover_[k]].opaque & part;
+          if (o.area() > under.area()) under = o;
+        }
+      if (under == part) continue;
+      if (under.area() >= worth && under.area() * 4 >= part.area() &&
+          parts_.size() + drawn + 4 <= most_parts) {
+        for (const IRect& p : {IRect{part.x0, part.y0, part.x1, under.y0},
+                               IRect{part.x0, under.y1, part.x1, part.y1},
+                               IRect{part.x0, under.y0, under.x0, under.y1},
+                               IRect{under.x1, under.y0, part.x1, under.y1}})
+          if (!p.empty()) parts_.push_back(p);
+        continue;
+      }
+      // A stretched picture drawn as SDL draws it is drawn whole (within its clip).
+      const IRect cut = op.stretched ? clip : part & clip;
+      if (!(cut == clip_now_)) soft_clip(cut);
+      soft_draw_op(op);
+      ++drawn;
+    }
+    // Covered in parts by several.
+    if (drawn == 0) {
+      ++ops_hidden_;
+    } else {
+      ++ops_drawn_;
+    }
   }
 }
 

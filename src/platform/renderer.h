@@ -91,6 +91,10 @@ class Renderer {
   std::size_t text_cache_entries() const { return text_lru_.size(); }
   uint64_t text_renders() const { return text_renders_; }
   uint64_t frames_drawn() const { return frames_drawn_; }
+  // Software renderers blend pictures and texts by SDL's own formulas
+  // themselves, faster than SDL, once they are found to give SDL's very
+  // pixels with the SDL the program runs on (else SDL blends them).
+  static bool blends_as_sdl();
   // Pictures resampled on a frame because they were drawn at another size
   // than their own (software renderers).
   uint64_t stretch_makes() const { return stretch_makes_; }
@@ -167,6 +171,7 @@ class Renderer {
   std::vector<IRect> unpresented_;  // drawn into the kept frame since the last present
   bool present_all_ = true;
   std::vector<uint32_t> cover_;  // opaque operations of a region (scratch)
+  std::vector<IRect> parts_;     // the parts of an operation still to draw (scratch)
 
   bool have_drawn_ = false;
   uint64_t frames_drawn_ = 0;

@@ -1,8 +1,11 @@
 // Drawing the display list with the software renderer, checked pixel by pixel.
 #include <SDL.h>
+#include <SDL_ttf.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
+#include <cmath>
 #include <chrono>
 #include <cstdint>
 #include <memory>
@@ -352,6 +355,114 @@ TEST(Render, TranslucentFillsAndPicturesBlendAsSDLDoes) {
   const SDL_Rect dst{7, 0, 64, 48};
   SDL_RenderCopy(r, t, nullptr, &dst);
   EXPECT_EQ(differing(ours, ref.pixels()), 0);
+}
+
+// A window over a screen, as SDL draws it one operation after another: a
+// backdrop, a dimming fill, texts in every blend SDL has (plain white, in a
+// colour, faded), a faded picture, and opaque panels with soft rims over
+// them. The renderer leaves out what the panels cover and blends by itself;
+// every pixel must still be SDL's.
+TEST(Render, CoveredPartsAndBlendsDrawWhatSDLDraws) {
+  constexpr int W = 320, H = 200;
+  Bitmap back = Bitmap::transparent(W, H);
+  for (int y = 0; y < H; ++y)
+    for (int x = 0; x < W; ++x)
+      put(back, x, y,
+          uint32_t(y < H / 2 ? 255 : (x * 3 + y) & 255) << 24 | uint32_t(x & 255) << 16 |
+              uint32_t(y) << 8 | uint32_t((x * y) & 255));
+  // Opaque in the middle, every alpha on its rim.
+  const auto panel = [](int w, int h, uint32_t rgb) {
+    Bitmap b = Bitmap::transparent(w, h);
+    for (int y = 0; y < h; ++y)
+      for (int x = 0; x < w; ++x) {
+        const int edge = std::min(std::min(x, w - 1 - x), std::min(y, h - 1 - y));
+        const uint32_t a = edge >= 6 ? 255 : uint32_t(edge * 40 + (x * 7 + y * 3) % 40);
+        put(b, x, y, a << 24 | (rgb ^ uint32_t(x * y) & 0x1F1F1F));
+      }
+    return b;
+  };
+  const Bitmap big = panel(190, 130, 0xC08040), small = panel(90, 80, 0x3060F0);
+  auto back_tex = std::make_shared<Texture>(back.clone());
+  auto big_tex = std::make_shared<Texture>(big.clone());
+  auto small_tex = std::make_shared<Texture>(small.clone());
+  struct Words {
+    const char* s;
+    float x, y;
+    Color c;
+    float alpha;
+  } const words[] = {{"Brickvale Город", 8, 6, {255, 255, 255, 255}, 1},
+                     {"Строим 12345", 20, 60, {200, 40, 90, 255}, 1},
+                     {"faded words", 150, 150, {10, 220, 30, 255}, 0.55f},
+                     {"white, faded", 40, 120, {255, 255, 255, 255}, 0.8f}};
+  constexpr int size = 26;
+
+  std::unique_ptr<Renderer> r = Renderer::offscreen(W, H);
+  Stage stage;
+  stage.add<Image>(back_tex);
+  add_box(stage, 10, 10, 300, 180, {0, 0, 0, 150});
+  for (const Words& w : words) {
+    TextField* t = stage.add<TextField>();
+    t->text = w.s;
+    t->size = size;
+    t->color = w.c;
+    t->alpha = w.alpha;
+    t->x = w.x, t->y = w.y, t->width = W, t->height = 40;
+    t->halign = HAlign::Left;
+    t->valign = VAlign::Top;
+  }
+  Image* faded = stage.add<Image>(back_tex);
+  faded->x = 100, faded->y = 40, faded->alpha = 0.4f;
+  Image* over = stage.add<Image>(big_tex);
+  over->x = 30, over->y = 25;
+  Image* corner = stage.add<Image>(small_tex);
+  corner->x = 180, corner->y = 100;
+  add_box(stage, 0, 0, W, H, {255, 255, 255, 20});
+  r->draw_stage(stage, true);
+  const Bitmap ours = r->read_pixels();
+  EXPECT_GT(r->last_ops_drawn(), 8u);
+
+  std::unique_ptr<Renderer> holder = Renderer::offscreen(W, H);
+  SDL_Renderer* sr = holder->sdl();
+  SDL_SetRenderDrawColor(sr, 0, 0, 0, 255);
+  SDL_RenderClear(sr);
+  const auto texture = [sr](SDL_Surface* s) {
+    SDL_Texture* t = SDL_CreateTextureFromSurface(sr, s);
+    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    return t;
+  };
+  const auto copy = [&](SDL_Texture* t, int x, int y, int w, int h, Uint8 alpha) {
+    SDL_SetTextureAlphaMod(t, alpha);
+    const SDL_Rect dst{x, y, w, h};
+    SDL_RenderCopy(sr, t, nullptr, &dst);
+  };
+  const auto fill = [&](int x, int y, int w, int h, Color c) {
+    SDL_SetRenderDrawBlendMode(sr, SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(sr, c.r, c.g, c.b, c.a);
+    const SDL_Rect q{x, y, w, h};
+    SDL_RenderFillRect(sr, &q);
+  };
+  SDL_Texture* back_t = texture(back.surface());
+  copy(back_t, 0, 0, W, H, 255);
+  fill(10, 10, 300, 180, {0, 0, 0, 150});
+  for (const Words& w : words) {
+    TTF_Font* font = text::font_for("Verdana", false, size, w.s);
+    ASSERT_NE(font, nullptr);
+    TTF_SetFontWrappedAlign(font, TTF_WRAPPED_ALIGN_LEFT);
+    SDL_Surface* glyphs = TTF_RenderUTF8_Blended_Wrapped(font, w.s, {255, 255, 255, 255}, 0);
+    ASSERT_NE(glyphs, nullptr);
+    SDL_Texture* t = texture(glyphs);
+    SDL_SetTextureColorMod(t, w.c.r, w.c.g, w.c.b);
+    copy(t, int(w.x), int(w.y), glyphs->w, glyphs->h, Uint8(std::lround(255 * w.alpha)));
+    SDL_DestroyTexture(t);
+    SDL_FreeSurface(glyphs);
+  }
+  copy(back_t, 100, 40, W, H, Uint8(std::lround(255 * 0.4f)));
+  copy(texture(big.surface()), 30, 25, big.width(), big.height(), 255);
+  copy(texture(small.surface()), 180, 100, small.width(), small.height(), 255);
+  fill(0, 0, W, H, {255, 255, 255, 20});
+  EXPECT_EQ(differing(ours, pixels_of(sr, W, H)), 0);
+  // With the SDL this is built on the renderer blends by itself.
+  EXPECT_TRUE(Renderer::blends_as_sdl());
 }
 
 TEST(Render, TextDrawsInItsColourAndAlignsInItsBox) {
