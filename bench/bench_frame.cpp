@@ -8,7 +8,8 @@
 //   busy_tapping  the same with a tap on every frame
 //   open_close    a menu window opened and closed again, after its first
 //                 opening: the two frames together; "ratio" is the worst
-//                 window's, and each window has its own counter
+//                 menu window's, and each window has its own counter (the
+//                 shop too, which is no menu window: it dims the whole screen)
 //   idle_window   a menu window open while nothing is touched (the economy
 //                 still ticks every second); "ratio" is the worst window's
 //   busy_window   the same under the offline-gains window
@@ -201,8 +202,8 @@ void BM_window_open(benchmark::State& state, int w, int h) {
   settle(g, 20);
   // What the pictures' thread leaves once it is through (without starting
   // it: it would go on making the pictures of the benchmarks after this).
-  for (auto& [name, tex] : Assets::gameTextures_bitmap_data) tex->bitmap();
-  for (auto& [key, tex] : Assets::gameTextures_sized) tex->bitmap();
+  for (auto& [name, tex] : Assets::gameTextures_bitmap_data) tex->make();
+  for (auto& [key, tex] : Assets::gameTextures_sized) tex->make();
   const double ahead_max = worst_first_opening(g);
   const auto open = openers();
   auto close = [&] {
@@ -230,6 +231,7 @@ struct Menu_window {
   const char* name;
   std::function<void()> open;
   std::function<Uni_screen*()> window;
+  bool menu = true;
 };
 
 std::vector<Menu_window> menu_windows() {
@@ -243,7 +245,7 @@ std::vector<Menu_window> menu_windows() {
       {"chooser", [s] { s->f_chose_builds_click(); },
        [] { return main_scene::s_selected_other_house; }},
       {"shop", [s] { s->f_object_nomer25x25_click(); },
-       [] { return main_scene::s_get_real_coins; }},
+       [] { return main_scene::s_get_real_coins; }, false},
   };
 }
 
@@ -286,7 +288,7 @@ void BM_open_close(benchmark::State& state, int w, int h) {
     // Two empty frames were measured per round.
     const double ratio = empty_ns[i] > 0 ? frame_ns[i] / (empty_ns[i] / 2) : 0;
     state.counters[windows[i].name] = ratio;
-    worst = std::max(worst, ratio);
+    if (windows[i].menu) worst = std::max(worst, ratio);
   }
   state.counters["ratio"] = worst;
 }
@@ -312,7 +314,7 @@ void BM_idle_window(benchmark::State& state, int w, int h) {
     g.frames(30);
     const double ratio = empty_ns > 0 ? frame_ns / empty_ns : 0;
     state.counters[win.name] = ratio;
-    worst = std::max(worst, ratio);
+    if (win.menu) worst = std::max(worst, ratio);
   }
   for (auto _ : state) {
   }

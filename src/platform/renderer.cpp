@@ -545,8 +545,10 @@ void Renderer::draw_texture(const DisplayObject& owner, Texture& t, const Rect& 
   op.a = a;
   op.content = t.id();
   op.x = dst.x, op.y = dst.y, op.w = dst.w, op.h = dst.h;
-  const Bitmap& bmp = t.bitmap();
-  const int bw = bmp.width(), bh = bmp.height();
+  // In software a picture kept as runs is drawn from them.
+  const Runs* runs = software() ? t.runs() : nullptr;
+  const Bitmap* bmp = runs ? nullptr : &t.bitmap();
+  const int bw = runs ? runs->width() : bmp->width(), bh = runs ? runs->height() : bmp->height();
   if (!software()) {
     // The GPU scales and clips exactly: the picture as it is.
     SDL_Texture* g = t.gpu(*this);
@@ -555,9 +557,13 @@ void Renderer::draw_texture(const DisplayObject& owner, Texture& t, const Rect& 
     add_op(op, bw, bh, &t.coverage());
     return;
   }
-  SDL_Surface* s = bmp.surface();
-  if (!s) return;
-  op.texture = s;
+  if (runs) {
+    op.texture = const_cast<Runs*>(runs);
+    op.packed = true;
+  } else {
+    if (!bmp->surface()) return;
+    op.texture = bmp->surface();
+  }
   const Coverage& cover = t.coverage();
   // As SDL's software renderer cuts the destination.
   const int ix = px_trunc(dst.x), iy = px_trunc(dst.y), iw = px_trunc(dst.w), ih = px_trunc(dst.h);
@@ -570,12 +576,15 @@ void Renderer::draw_texture(const DisplayObject& owner, Texture& t, const Rect& 
     const StretchEntry* st = stretched(t, iw, ih);
     if (st) {
       op.texture = st->pic.surface();
+      op.packed = false;
       op.x = float(ix), op.y = float(iy), op.w = float(iw), op.h = float(ih);
       op.source = st->cover.ink;
       if (a == 255 && !st->cover.all_opaque) op.source_opaque = st->cover.opaque & st->cover.ink;
-    } else {
+    } else if (!runs) {
       // No memory for the copy: drawn as SDL draws it.
       op.stretched = true;
+    } else {
+      return;
     }
   } else {
     // Copied pixel for pixel: only its ink, and its opaque middle without

@@ -232,6 +232,28 @@ IRect cut_rect(float x, float y, float w, float h, int min_size) {
   return {ix, iy, ix + std::max(px_trunc(w), min_size), iy + std::max(px_trunc(h), min_size)};
 }
 
+// A picture in parts: clear pixels blend to what is under them, so only its
+// ink is drawn; opaque ones blend to themselves, so its opaque middle is a
+// plain copy and only the rim around it is blended. copy(k, blend) draws
+// the part k, in the picture's own pixels.
+template <class Copy>
+void draw_parts(const DrawOp& op, int w, int h, Copy&& copy) {
+  const auto part = [&](const IRect& k, bool blend) {
+    if (!k.empty()) copy(k, blend);
+  };
+  // What is drawn opaque needs no blending: the same pixels, drawn faster.
+  const bool blend = !op.solid;
+  if (op.source.empty()) return part({0, 0, w, h}, blend);
+  const IRect& k = op.source;
+  const IRect& o = op.source_opaque;
+  if (o.empty()) return part(k, blend);
+  part(o, false);
+  part({k.x0, k.y0, k.x1, o.y0}, true);
+  part({k.x0, o.y1, k.x1, k.y1}, true);
+  part({k.x0, o.y0, o.x0, o.y1}, true);
+  part({o.x1, o.y0, k.x1, o.y1}, true);
+}
+
 }  // namespace
 
 SDL_Rect sdl_rect(const IRect& r) { return {r.x0, r.y0, r.x1 - r.x0, r.y1 - r.y0}; }
@@ -261,80 +283,87 @@ void Renderer::soft_draw_op(const DrawOp& op) {
     if (SDL_MUSTLOCK(target_)) SDL_UnlockSurface(target_);
     return;
   }
-  auto* s = static_cast<SDL_Surface*>(op.texture);
-  // What is drawn opaque needs no blending: the same pixels, drawn faster.
-  SDL_SetSurfaceBlendMode(s, op.solid ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-  if (op.kind == DrawOp::Kind::Text) {
-    SDL_SetSurfaceColorMod(s, op.r, op.g, op.b);
-  } else {
-    SDL_SetSurfaceColorMod(s, 255, 255, 255);
-  }
-  SDL_SetSurfaceAlphaMod(s, op.a);
-  if (op.stretched) {
-    soft_stretch_cut(op, s);
-    return;
-  }
-  const int ox = px_trunc(op.x), oy = px_trunc(op.y);
-  // Blended here, by SDL's formula, where it is known to match.
+  // Blended here, by SDL's formulas, where they are known to match.
   Modulation mod;
   mod.a = op.a;
   if (op.kind == DrawOp::Kind::Text) mod.r = op.r, mod.g = op.g, mod.b = op.b;
-  const bool argb = s->format->format == SDL_PIXELFORMAT_ARGB8888 &&
-                    target_->format->format == SDL_PIXELFORMAT_ARGB8888 && !SDL_MUSTLOCK(s) &&
-                    !SDL_MUSTLOCK(target_);
+  const bool own_target =
+      target_->format->format == SDL_PIXELFORMAT_ARGB8888 && !SDL_MUSTLOCK(target_);
   const bool own_blend =
-      argb && (mod.none() ? sdl_blends_so().plain : sdl_blends_so().modulated);
-  // The part k of the picture (in its own pixels) to where it lands, within
-  // the clip: copied or blended row by row here where that draws what SDL
-  // would.
-  const auto copy = [&](const IRect& k) {
-    if (k.empty()) return;
-    SDL_BlendMode blend = SDL_BLENDMODE_NONE;
-    SDL_GetSurfaceBlendMode(s, &blend);
-    const bool plain_copy = blend == SDL_BLENDMODE_NONE && argb;
-    if (plain_copy || (blend == SDL_BLENDMODE_BLEND && own_blend)) {
-      const SDL_Rect& c = target_->clip_rect;
-      const IRect to = IRect{ox + k.x0, oy + k.y0, ox + k.x1, oy + k.y1} &
-                       IRect{c.x, c.y, c.x + c.w, c.y + c.h} &
-                       IRect{ox, oy, ox + s->w, oy + s->h};
-      const int n = to.x1 - to.x0;
-      for (int y = to.y0; y < to.y1; ++y) {
-        const uint32_t* from = pixel_row(s, y - oy) + (to.x0 - ox);
-        uint32_t* onto = pixel_row(target_, y) + to.x0;
-        if (plain_copy) {
-          std::memcpy(onto, from, std::size_t(n) * 4);
-        } else if (mod.none()) {
-          over_row(from, onto, n);
-        } else {
-          over_row_mod(from, onto, n, mod);
-        }
+      own_target && (mod.none() ? sdl_blends_so().plain : sdl_blends_so().modulated);
+  const int ox = px_trunc(op.x), oy = px_trunc(op.y);
+  const SDL_Rect& c = target_->clip_rect;
+  const IRect clip{c.x, c.y, c.x + c.w, c.y + c.h};
+  // Where the part k of the picture (in its own pixels) lands, within the clip.
+  const auto landing = [&](const IRect& k, int w, int h) {
+    return IRect{ox + k.x0, oy + k.y0, ox + k.x1, oy + k.y1} & clip &
+           IRect{ox, oy, ox + w, oy + h};
+  };
+  const auto put_row = [&](const uint32_t* from, uint32_t* onto, int n, bool blend) {
+    if (!blend) {
+      std::memcpy(onto, from, std::size_t(n) * 4);
+    } else if (mod.none()) {
+      over_row(from, onto, n);
+    } else {
+      over_row_mod(from, onto, n, mod);
+    }
+  };
+  // SDL's own blit of a surface's part k, as blended or copied.
+  const auto sdl_blit = [&](SDL_Surface* from, const IRect& k, int at_x, int at_y, bool blend) {
+    SDL_SetSurfaceBlendMode(from, blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+    SDL_SetSurfaceColorMod(from, Uint8(mod.r), Uint8(mod.g), Uint8(mod.b));
+    SDL_SetSurfaceAlphaMod(from, Uint8(mod.a));
+    SDL_Rect src = sdl_rect(k);
+    SDL_Rect dst{at_x, at_y, src.w, src.h};
+    SDL_BlitSurface(from, &src, target_, &dst);
+  };
+
+  if (op.packed) {
+    // Runs of one colour are filled, or blended as one pixel many times.
+    const auto* runs = static_cast<const Runs*>(op.texture);
+    draw_parts(op, runs->width(), runs->height(), [&](const IRect& k, bool blend) {
+      if (blend && !own_blend) {
+        Bitmap part = runs->unpack(k);
+        if (!part.empty()) sdl_blit(part.surface(), {0, 0, part.width(), part.height()},
+                                    ox + k.x0, oy + k.y0, true);
+        return;
       }
+      const IRect to = landing(k, runs->width(), runs->height());
+      uint32_t same[64];
+      for (int y = to.y0; y < to.y1; ++y) {
+        uint32_t* onto = pixel_row(target_, y) + ox;
+        runs->spans(y - oy, to.x0 - ox, to.x1 - ox, [&](const Runs::Span& sp) {
+          if (sp.pixels) return put_row(sp.pixels, onto + sp.x, sp.n, blend);
+          if (!blend || (mod.none() && sp.colour >> 24 == 255))
+            return void(std::fill_n(onto + sp.x, sp.n, sp.colour));
+          if (mod.none() && sp.colour >> 24 == 0) return;
+          std::fill_n(same, 64, sp.colour);
+          for (int x = 0; x < sp.n; x += 64) put_row(same, onto + sp.x + x, std::min(64, sp.n - x), true);
+        });
+      }
+    });
+    return;
+  }
+
+  auto* s = static_cast<SDL_Surface*>(op.texture);
+  if (op.stretched) {
+    SDL_SetSurfaceBlendMode(s, op.solid ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_SetSurfaceColorMod(s, Uint8(mod.r), Uint8(mod.g), Uint8(mod.b));
+    SDL_SetSurfaceAlphaMod(s, Uint8(mod.a));
+    soft_stretch_cut(op, s);
+    return;
+  }
+  const bool own_source = s->format->format == SDL_PIXELFORMAT_ARGB8888 && !SDL_MUSTLOCK(s);
+  draw_parts(op, s->w, s->h, [&](const IRect& k, bool blend) {
+    if (!own_source || !own_target || (blend && !own_blend)) {
+      sdl_blit(s, k, ox + k.x0, oy + k.y0, blend);
       return;
     }
-    SDL_Rect src = sdl_rect(k);
-    SDL_Rect dst{ox + k.x0, oy + k.y0, src.w, src.h};
-    SDL_BlitSurface(s, &src, target_, &dst);
-  };
-  if (op.source.empty()) {
-    copy({0, 0, s->w, s->h});
-    return;
-  }
-  // Clear pixels blend to what is under them: only the ink is copied.
-  const IRect& k = op.source;
-  const IRect& o = op.source_opaque;
-  if (o.empty()) {
-    copy(k);
-    return;
-  }
-  // Opaque pixels blend to themselves: the middle is a plain copy, only the
-  // rim around it is blended.
-  SDL_SetSurfaceBlendMode(s, SDL_BLENDMODE_NONE);
-  copy(o);
-  SDL_SetSurfaceBlendMode(s, SDL_BLENDMODE_BLEND);
-  copy({k.x0, k.y0, k.x1, o.y0});
-  copy({k.x0, o.y1, k.x1, k.y1});
-  copy({k.x0, o.y0, o.x0, o.y1});
-  copy({o.x1, o.y0, k.x1, o.y1});
+    const IRect to = landing(k, s->w, s->h);
+    for (int y = to.y0; y < to.y1; ++y)
+      put_row(pixel_row(s, y - oy) + (to.x0 - ox), pixel_row(target_, y) + to.x0, to.x1 - to.x0,
+              blend);
+  });
 }
 
 void Renderer::soft_stretch_cut(const DrawOp& op, SDL_Surface* src) {
@@ -383,8 +412,10 @@ const Renderer::StretchEntry* Renderer::stretched(const Texture& t, int w, int h
     return &*it->second;
   }
   // What SDL does with a stretched picture before blending it: a plain
-  // linear resample into a picture of the drawn size.
-  Bitmap pic = t.bitmap().stretched_as_sdl(w, h);
+  // linear resample into a picture of the drawn size (of one kept as runs,
+  // unpacked for it).
+  const Runs* runs = t.runs();
+  Bitmap pic = runs ? runs->unpack().stretched_as_sdl(w, h) : t.bitmap().stretched_as_sdl(w, h);
   if (pic.empty()) return nullptr;
   ++stretch_makes_;
   const Coverage cover = measure_coverage(pic);

@@ -377,7 +377,7 @@ TEST(Render, CoveredPartsAndBlendsDrawWhatSDLDraws) {
       for (int x = 0; x < w; ++x) {
         const int edge = std::min(std::min(x, w - 1 - x), std::min(y, h - 1 - y));
         const uint32_t a = edge >= 6 ? 255 : uint32_t(edge * 40 + (x * 7 + y * 3) % 40);
-        put(b, x, y, a << 24 | (rgb ^ uint32_t(x * y) & 0x1F1F1F));
+        put(b, x, y, a << 24 | (rgb ^ (uint32_t(x * y) & 0x1F1F1F)));
       }
     return b;
   };
@@ -463,6 +463,59 @@ TEST(Render, CoveredPartsAndBlendsDrawWhatSDLDraws) {
   EXPECT_EQ(differing(ours, pixels_of(sr, W, H)), 0);
   // With the SDL this is built on the renderer blends by itself.
   EXPECT_TRUE(Renderer::blends_as_sdl());
+}
+
+// A picture made by a maker is kept as runs when they are small: a panel
+// (flat middle, a gradient down it, a soft rim, a dashed line) takes a small
+// part of its bitmap's memory, and draws exactly as its bitmap would whole,
+// cut by a clip, faded, at a fraction of a pixel and stretched.
+TEST(Render, PicturesKeptAsRunsDrawAsTheirBitmaps) {
+  constexpr int W = 160, H = 120;
+  Bitmap panel = Bitmap::transparent(W, H);
+  for (int y = 0; y < H; ++y)
+    for (int x = 0; x < W; ++x) {
+      const int edge = std::min(std::min(x, W - 1 - x), std::min(y, H - 1 - y));
+      uint32_t p = uint32_t(std::min(255, edge * 50)) << 24 | (0x00F0D0A0u - uint32_t(y) * 0x010100u);
+      if (edge == 5 && (x + y) / 6 % 2) p = 0xFFFFFFFFu;  // the dashes
+      put(panel, x, y, p);
+    }
+  auto plain = std::make_shared<Texture>(panel.clone());
+  auto packed = std::make_shared<Texture>(W, H, [&panel] { return panel.clone(); });
+  const Runs* runs = packed->runs();
+  ASSERT_NE(runs, nullptr);
+  EXPECT_LT(runs->bytes() * 5, std::size_t(W) * H * 4);
+  EXPECT_EQ(plain->runs(), nullptr);  // given as a bitmap: kept so
+
+  const struct {
+    const char* what;
+    Rect dst, clip;
+    float alpha;
+  } cases[] = {
+      {"whole", {20, 10, W, H}, {0, 0, 320, 200}, 1},
+      {"cut by a clip", {20, 10, W, H}, {50, 30, 70, 200}, 1},
+      {"faded", {20, 10, W, H}, {0, 0, 320, 200}, 0.6f},
+      {"at a fraction, cut", {20.7f, 10.4f, W, H}, {0, 60, 320, 31}, 1},
+      {"stretched", {5, 5, 250, 170}, {0, 0, 320, 200}, 1},
+  };
+  for (const auto& k : cases) {
+    SCOPED_TRACE(k.what);
+    Bitmap shots[2];
+    for (int i = 0; i < 2; ++i) {
+      std::unique_ptr<Renderer> r = Renderer::offscreen(320, 200);
+      Stage stage;
+      add_box(stage, 0, 0, 320, 200, {40, 90, 160, 255});
+      Container* holder = stage.add<Container>();
+      holder->clip = k.clip;
+      Image* img = holder->add<Image>(i ? packed : plain);
+      img->x = k.dst.x, img->y = k.dst.y, img->width = k.dst.w, img->height = k.dst.h;
+      img->alpha = k.alpha;
+      r->draw_stage(stage, true);
+      shots[i] = r->read_pixels();
+    }
+    EXPECT_EQ(differing(shots[0], shots[1]), 0);
+  }
+  // Asked for its pixels, the packed picture gives them back as they were.
+  EXPECT_EQ(differing(packed->bitmap(), panel), 0);
 }
 
 TEST(Render, TextDrawsInItsColourAndAlignsInItsBox) {
