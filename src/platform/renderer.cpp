@@ -545,8 +545,9 @@ void Renderer::draw_texture(const DisplayObject& owner, Texture& t, const Rect& 
   op.a = a;
   op.content = t.id();
   op.x = dst.x, op.y = dst.y, op.w = dst.w, op.h = dst.h;
-  // In software a picture kept as runs is drawn from them.
-  const Runs* runs = software() ? t.runs() : nullptr;
+  // A picture kept as runs is drawn from them in software, and unpacked only
+  // for its upload to a GPU.
+  const Runs* runs = t.runs();
   const Bitmap* bmp = runs ? nullptr : &t.bitmap();
   const int bw = runs ? runs->width() : bmp->width(), bh = runs ? runs->height() : bmp->height();
   if (!software()) {
