@@ -322,7 +322,7 @@ void Renderer::soft_draw_op(const DrawOp& op) {
     // Runs of one colour are filled, or blended as one pixel many times.
     const auto* runs = static_cast<const Runs*>(op.texture);
     draw_parts(op, runs->width(), runs->height(), [&](const IRect& k, bool blend) {
-      if (blend && !own_blend) {
+      if (!own_target || (blend && !own_blend)) {
         Bitmap part = runs->unpack(k);
         if (!part.empty()) sdl_blit(part.surface(), {0, 0, part.width(), part.height()},
                                     ox + k.x0, oy + k.y0, true);
@@ -331,14 +331,15 @@ void Renderer::soft_draw_op(const DrawOp& op) {
       const IRect to = landing(k, runs->width(), runs->height());
       uint32_t same[64];
       for (int y = to.y0; y < to.y1; ++y) {
-        uint32_t* onto = pixel_row(target_, y) + ox;
+        uint32_t* line = pixel_row(target_, y);
         runs->spans(y - oy, to.x0 - ox, to.x1 - ox, [&](const Runs::Span& sp) {
-          if (sp.pixels) return put_row(sp.pixels, onto + sp.x, sp.n, blend);
+          uint32_t* onto = line + (ox + sp.x);
+          if (sp.pixels) return put_row(sp.pixels, onto, sp.n, blend);
           if (!blend || (mod.none() && sp.colour >> 24 == 255))
-            return void(std::fill_n(onto + sp.x, sp.n, sp.colour));
+            return void(std::fill_n(onto, sp.n, sp.colour));
           if (mod.none() && sp.colour >> 24 == 0) return;
           std::fill_n(same, 64, sp.colour);
-          for (int x = 0; x < sp.n; x += 64) put_row(same, onto + sp.x + x, std::min(64, sp.n - x), true);
+          for (int x = 0; x < sp.n; x += 64) put_row(same, onto + x, std::min(64, sp.n - x), true);
         });
       }
     });
