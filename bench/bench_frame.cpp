@@ -1,9 +1,17 @@
 // Frames of the running game on the software renderer, each against the empty
-// SDL frame (clear and present) measured in the same run, at 800x480 and
-// 1920x1080: the counter "ratio" is the frame's cost in empty frames.
+// SDL frame (clear and present) of the same size measured in the same run, at
+// 800x480 and 1920x1080 (the hitches below also at 3840x2160): the counter
+// "ratio" is the frame's cost in empty frames.
 //   idle_main     the main screen with nothing happening (frames not drawn)
 //   busy_main     20 builders at work and a tap every fifth of a second:
 //                 "+N" labels and coins rise all the time
+//   busy_tapping  the same with a tap on every frame
+//   open_close    a menu window opened and closed again, after its first
+//                 opening: the two frames together; "ratio" is the worst
+//                 menu window's, and each window has its own counter (the
+//                 shop too, which is no menu window: it dims the whole screen)
+//   idle_window   a menu window open while nothing is touched (the economy
+//                 still ticks every second); "ratio" is the worst window's
 //   busy_window   the same under the offline-gains window
 //   staff_drag    the staff window's builder list dragged up and down
 //   window_open   the frame that opens one of the menu windows (round robin);
@@ -19,8 +27,16 @@
 #include <functional>
 #include <vector>
 
+#include "Game/Building/building_scr.h"
+#include "Game/City/city_scr.h"
+#include "Game/Company/company_scr.h"
+#include "Game/Lab/Lab_scr.h"
+#include "Game/Workers/workers_scr.h"
+#include "Game/get_real_coins.h"
 #include "Game/idle_scr.h"
 #include "Game/main_scene.h"
+#include "Game/selected_other_house.h"
+#include "Logic/Lbuilding.h"
 #include "Logic/Lcompany.h"
 #include "Logic/Lidle.h"
 #include "Logic/Lworkers.h"
@@ -71,12 +87,15 @@ void measure(benchmark::State& state, Game_run& g, const Step& step) {
   report(state, empty_ns, frame_ns);
 }
 
-// A game past its first minutes: builders hired, the first purchases made.
-void settle(Game_run& g, int builders) {
+// A game past its first minutes: builders hired, the first purchases made,
+// `types` building types open (with four the building list scrolls, its
+// third card cut by the list's edge).
+void settle(Game_run& g, int builders, int types = 1) {
   g.frames(2);  // the scene is made and drawn
   main_param::first_build = 1;
   main_param::total_money = 1e6;
   Lcompany::level_company = 20;
+  for (int i = 0; i < types; ++i) Lbuilding::building_array[i].open = 1;
   hire_builders(builders);
   Uni_screen::full_redraw();
   g.frames(120);
@@ -101,6 +120,17 @@ void BM_busy_main(benchmark::State& state, int w, int h) {
     g.frame();
   }
   measure(state, g, tap_building);
+}
+
+void BM_busy_tapping(benchmark::State& state, int w, int h) {
+  Game_run g(w, h, "busy_tapping");
+  settle(g, 20);
+  auto tap = [](Game_run& run, long long) { run.tap(450, 250); };
+  for (long long f = 0; f < 240; ++f) {
+    tap(g, f);
+    g.frame();
+  }
+  measure(state, g, tap);
 }
 
 void BM_busy_window(benchmark::State& state, int w, int h) {
@@ -172,7 +202,8 @@ void BM_window_open(benchmark::State& state, int w, int h) {
   settle(g, 20);
   // What the pictures' thread leaves once it is through (without starting
   // it: it would go on making the pictures of the benchmarks after this).
-  for (auto& [name, tex] : Assets::gameTextures_bitmap_data) tex->bitmap();
+  for (auto& [name, tex] : Assets::gameTextures_bitmap_data) tex->make();
+  for (auto& [key, tex] : Assets::gameTextures_sized) tex->make();
   const double ahead_max = worst_first_opening(g);
   const auto open = openers();
   auto close = [&] {
@@ -192,6 +223,102 @@ void BM_window_open(benchmark::State& state, int w, int h) {
   report(state, empty_ns, frame_ns);
   state.counters["first_open_max_ratio"] = first_max;
   state.counters["first_open_ahead_max_ratio"] = ahead_max;
+}
+
+// The six menu windows and the shop, each with how it is opened from the
+// main screen and the window itself (closed by its cross).
+struct Menu_window {
+  const char* name;
+  std::function<void()> open;
+  std::function<Uni_screen*()> window;
+  bool menu = true;
+};
+
+std::vector<Menu_window> menu_windows() {
+  main_scene* s = Game_main::_main_scene;
+  return {
+      {"company", [s] { s->company_click(); }, [] { return main_scene::s_company_scr; }},
+      {"buildings", [s] { s->builder_click(); }, [] { return main_scene::s_building_scr; }},
+      {"staff", [s] { s->worker_but_click(); }, [] { return main_scene::s_workers_scr; }},
+      {"lab", [s] { s->lab_click(); }, [] { return main_scene::s_Lab_scr; }},
+      {"city", [s] { s->city_click(); }, [] { return main_scene::s_city_scr; }},
+      {"chooser", [s] { s->f_chose_builds_click(); },
+       [] { return main_scene::s_selected_other_house; }},
+      {"shop", [s] { s->f_object_nomer25x25_click(); },
+       [] { return main_scene::s_get_real_coins; }, false},
+  };
+}
+
+// Each window opened (one frame), left to settle, closed by its cross (one
+// frame), round robin; every window was opened once before. The cost is the
+// two frames against one empty frame.
+void BM_open_close(benchmark::State& state, int w, int h) {
+  Game_run g(w, h, "open_close");
+  settle(g, 20, 4);
+  const auto windows = menu_windows();
+  for (const auto& win : windows) {
+    win.open();
+    g.frames(30);
+    win.window()->f_close_it();
+    g.frames(30);
+  }
+  std::vector<double> empty_ns(windows.size()), frame_ns(windows.size()),
+      runs(windows.size());
+  std::size_t k = 0;
+  for (auto _ : state) {
+    const std::size_t i = k++ % windows.size();
+    empty_ns[i] += g.empty_frame();
+    windows[i].open();
+    frame_ns[i] += g.timed_frame();
+    state.PauseTiming();
+    if (!windows[i].window()->visible) state.SkipWithError("a window did not open");
+    g.frames(30);  // its bars settle
+    state.ResumeTiming();
+    empty_ns[i] += g.empty_frame();
+    windows[i].window()->f_close_it();
+    frame_ns[i] += g.timed_frame();
+    state.PauseTiming();
+    g.frames(30);  // the main screen settles
+    runs[i] += 1;
+    state.ResumeTiming();
+  }
+  double worst = 0;
+  for (std::size_t i = 0; i < windows.size(); ++i) {
+    if (runs[i] == 0) continue;
+    // Two empty frames were measured per round.
+    const double ratio = empty_ns[i] > 0 ? frame_ns[i] / (empty_ns[i] / 2) : 0;
+    state.counters[windows[i].name] = ratio;
+    if (windows[i].menu) worst = std::max(worst, ratio);
+  }
+  state.counters["ratio"] = worst;
+}
+
+// Each window open and left alone, its frames against empty ones; the
+// economy's tick redraws the window once a second.
+void BM_idle_window(benchmark::State& state, int w, int h) {
+  Game_run g(w, h, "idle_window");
+  settle(g, 20, 4);
+  const auto windows = menu_windows();
+  double worst = 0;
+  for (const auto& win : windows) {
+    win.open();
+    g.frames(120);  // opened, its bars settled
+    double empty_ns = 0, frame_ns = 0;
+    // Whole seconds, so each window has as many ticks.
+    constexpr int frames = 120;
+    for (int f = 0; f < frames; ++f) {
+      empty_ns += g.empty_frame();
+      frame_ns += g.timed_frame();
+    }
+    win.window()->f_close_it();
+    g.frames(30);
+    const double ratio = empty_ns > 0 ? frame_ns / empty_ns : 0;
+    state.counters[win.name] = ratio;
+    if (win.menu) worst = std::max(worst, ratio);
+  }
+  for (auto _ : state) {
+  }
+  state.counters["ratio"] = worst;
 }
 
 void BM_start_to_first_frame(benchmark::State& state, int w, int h) {
@@ -214,11 +341,19 @@ void BM_start_to_first_frame(benchmark::State& state, int w, int h) {
 #define BV_SIZES(fn)                                                             \
   BENCHMARK_CAPTURE(fn, s800x480, 800, 480)->Unit(benchmark::kMicrosecond);     \
   BENCHMARK_CAPTURE(fn, s1920x1080, 1920, 1080)->Unit(benchmark::kMicrosecond)
+#define BV_SIZES3(fn) \
+  BV_SIZES(fn);       \
+  BENCHMARK_CAPTURE(fn, s3840x2160, 3840, 2160)->Unit(benchmark::kMicrosecond)
 
 BV_SIZES(BM_idle_main);
 BV_SIZES(BM_busy_main);
+BV_SIZES3(BM_busy_tapping);
 BV_SIZES(BM_busy_window);
-BV_SIZES(BM_staff_drag);
+BV_SIZES3(BM_staff_drag);
+BV_SIZES3(BM_open_close);
+BENCHMARK_CAPTURE(BM_idle_window, s800x480, 800, 480)->Iterations(1);
+BENCHMARK_CAPTURE(BM_idle_window, s1920x1080, 1920, 1080)->Iterations(1);
+BENCHMARK_CAPTURE(BM_idle_window, s3840x2160, 3840, 2160)->Iterations(1);
 BENCHMARK_CAPTURE(BM_start_to_first_frame, s1920x1080, 1920, 1080)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(5);

@@ -26,11 +26,14 @@ void Game_main::add_stage_edges() {
   if (Main::x800 <= 0) return;
   const float canvas_right = float(Main::x800 + q::r(800));
   for (const bool right : {false, true}) {
-    auto edge = std::make_unique<pf::Image>(Assets::get_textur(right ? "bg_edge_right" : "bg_edge_left"));
+    const float x = right ? canvas_right - 1 : 0;
+    const int w = right ? Main::wid - int(x) : Main::x800 + 1;
+    auto edge = std::make_unique<pf::Image>(
+        Assets::get_textur(right ? "bg_edge_right" : "bg_edge_left", w, Main::hei));
     edge->name = right ? "stage_edge_right" : "stage_edge_left";
-    edge->x = right ? canvas_right - 1 : 0;
+    edge->x = x;
     edge->y = 0;
-    edge->width = right ? float(Main::wid) - edge->x : float(Main::x800 + 1);
+    edge->width = float(w);
     edge->height = float(Main::hei);
     edge->touchable = false;
     add_child(std::move(edge));

@@ -50,9 +50,9 @@ void Uni_float_labels::click_zone_function(const std::string& text, const std::s
   tw.cancel(img.g);
 
   array_10_text[s]->set(text);
-  if (utf8_length(picture) > 1) img.new_preload_texture(picture);
-  if (w > 0) img.g->width = static_cast<float>(q::r(w));
-  if (h > 0) img.g->height = static_cast<float>(q::r(h));
+  // The picture made at the size the label shows it at.
+  img.show(utf8_length(picture) > 1 ? picture : img.text_texture, w > 0 ? q::r(w) : img.made_w(),
+           h > 0 ? q::r(h) : img.made_h());
   field->alpha = 1;
   img.g->alpha = 1;
   field->x = static_cast<float>(q::r(ax - 150));

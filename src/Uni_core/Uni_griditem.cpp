@@ -14,7 +14,8 @@ Uni_griditem::Uni_griditem(double w, double h, uint32_t fill, uint32_t fill_alph
   height_start = conv::to_int(h);
   if (!picture.empty()) {
     img = 1;
-    image_ = std::make_unique<Uni_image>(picture);
+    // Made at the size it is shown at.
+    image_ = std::make_unique<Uni_image>(picture, q::r(width_start), q::r(height_start));
     grid_item = image_.get();
     grid_item->notouch();
     owned_g_ = grid_item->take();
@@ -67,6 +68,8 @@ void Uni_griditem::place() {
     fill_->height = gh - 2 * b > 0 ? gh - 2 * b : 0;
     return;
   }
+  // The picture is made at its item's size; only a pressed button stretches it.
+  grid_item->size(q::r(width_start), q::r(height_start));
   if (pressed_) {
     // A pressed button shrinks to 90%, about its centre.
     gx += gw * 0.05f;

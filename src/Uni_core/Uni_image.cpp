@@ -9,6 +9,20 @@ Uni_image::Uni_image(const std::string& name)
   g = owned_.get();
   g->name = name;
   text_texture = name;
+  // Generated pictures report their size in design pixels' worth.
+  made_w_ = conv::to_int(g->width);
+  made_h_ = conv::to_int(g->height);
+}
+
+Uni_image::Uni_image(const std::string& name, int32_t w, int32_t h)
+    : owned_(std::make_unique<pf::Image>(Assets::get_textur(name, w, h))) {
+  g = owned_.get();
+  g->name = name;
+  text_texture = name;
+  made_w_ = w;
+  made_h_ = h;
+  g->width = static_cast<float>(w);
+  g->height = static_cast<float>(h);
 }
 
 void Uni_image::x(double v) {
@@ -21,16 +35,40 @@ void Uni_image::y(double v) {
   g->y = static_cast<float>(q::r(y_));
 }
 
+namespace {
+
+// A name with no picture is never cached: the lookup logs it, once, and
+// hands out its checker.
+bool known(const std::string& name) {
+  if (Assets::has_picture(name)) return true;
+  Assets::get_textur(name);
+  return false;
+}
+
+}  // namespace
+
 void Uni_image::new_preload_texture(const std::string& name) {
-  if (name == text_texture) return;
-  auto tex = Assets::get_textur(name);
-  // A name with no picture is never cached (the lookup logs it once and hands
-  // out its checker): the old picture and its name stay.
-  if (!Assets::gameTextures.count(name)) return;
+  // An unknown name leaves the old picture and its name.
+  if (name == text_texture || !known(name)) return;
   const float w = g->width, h = g->height;
-  g->set_texture(std::move(tex));
+  g->set_texture(Assets::get_textur(name, made_w_, made_h_));
   g->width = w;
   g->height = h;
   g->name = name;
   text_texture = name;
+}
+
+void Uni_image::show(const std::string& name, int32_t w, int32_t h) {
+  const bool swap = name != text_texture && known(name);
+  if (swap) {
+    g->name = name;
+    text_texture = name;
+  }
+  if (swap || w != made_w_ || h != made_h_) {
+    made_w_ = w;
+    made_h_ = h;
+    g->set_texture(Assets::get_textur(text_texture, w, h));
+  }
+  g->width = static_cast<float>(w);
+  g->height = static_cast<float>(h);
 }

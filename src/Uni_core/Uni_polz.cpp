@@ -29,19 +29,18 @@ void Uni_polz::InitScreen() {
   polz_text->y(setup_.text_y);
 
   if (!setup_.back.empty()) {
-    polz_back = std::make_unique<Uni_image>(setup_.back);
-    polz_back->g->width = w;
-    polz_back->g->height = h;
+    polz_back = std::make_unique<Uni_image>(setup_.back, q::r(setup_.width), q::r(setup_.height));
     addChild(polz_back->take());
   }
-  polz_item = std::make_unique<Uni_image>(setup_.fill);
+  // A masked fill keeps its own size; a sliding one is made at the bar's.
+  polz_item = setup_.mask ? std::make_unique<Uni_image>(setup_.fill)
+                          : std::make_unique<Uni_image>(setup_.fill, q::r(setup_.width),
+                                                        q::r(setup_.height));
   if (setup_.mask) {
     // The fill keeps its own size; the clip over it decides how much shows.
     mask->add_child(polz_item->take());
     addChild(std::move(mask));
   } else {
-    polz_item->g->width = w;
-    polz_item->g->height = h;
     addChild(polz_item->take());
   }
   addChild(polz_text->take());

@@ -50,6 +50,7 @@ struct DrawOp {
   bool stretched = false;   // a picture drawn at another pixel size than its own
   bool solid = false;       // every pixel it touches is opaque (blending changes nothing)
   void* texture = nullptr;  // what to draw it with this frame
+  bool packed = false;      // software: texture is the picture's runs, not a surface
   IRect source;             // when not empty: only this part of the texture, copied
                             // pixel for pixel to (x, y) + its corner (the rest is clear)
   IRect source_opaque;      // the part of `source` that is opaque (copied, not blended)

@@ -317,21 +317,54 @@ void Renderer::draw_region(const IRect& region) {
       continue;
     }
     const IRect clip = op.clip & region;
-    if (!(clip == clip_now_)) {
-      if (software()) {
-        soft_clip(clip);
-      } else {
+    if (!software()) {
+      if (!(clip == clip_now_)) {
         const SDL_Rect q = sdl_rect(clip);
         SDL_RenderSetClipRect(sdl_, &q);
         clip_now_ = clip;
       }
-    }
-    if (software()) {
-      soft_draw_op(op);
-    } else {
       draw_op(op);
+      ++ops_drawn_;
+      continue;
     }
-    ++ops_drawn_;
+    // In software a picture copied pixel for pixel, a fill or a text is the
+    // same drawn in parts: where later opaque operations cover a large part
+    // of a large one, that part is left out.
+    constexpr long long worth = 64 * 64;
+    constexpr std::size_t most_parts = 16;
+    parts_.assign(1, shown);
+    std::size_t drawn = 0;
+    while (!parts_.empty()) {
+      const IRect part = parts_.back();
+      parts_.pop_back();
+      IRect under;
+      if (!op.stretched && part.area() >= worth)
+        for (std::size_t k = c; k < cover_.size(); ++k) {
+          const IRect o = ops_[cover_[k]].opaque & part;
+          if (o.area() > under.area()) under = o;
+        }
+      if (under == part) continue;
+      if (under.area() >= worth && under.area() * 4 >= part.area() &&
+          parts_.size() + drawn + 4 <= most_parts) {
+        for (const IRect& p : {IRect{part.x0, part.y0, part.x1, under.y0},
+                               IRect{part.x0, under.y1, part.x1, part.y1},
+                               IRect{part.x0, under.y0, under.x0, under.y1},
+                               IRect{under.x1, under.y0, part.x1, under.y1}})
+          if (!p.empty()) parts_.push_back(p);
+        continue;
+      }
+      // A stretched picture drawn as SDL draws it is drawn whole (within its clip).
+      const IRect cut = op.stretched ? clip : part & clip;
+      if (!(cut == clip_now_)) soft_clip(cut);
+      soft_draw_op(op);
+      ++drawn;
+    }
+    // Covered in parts by several.
+    if (drawn == 0) {
+      ++ops_hidden_;
+    } else {
+      ++ops_drawn_;
+    }
   }
 }
 
@@ -534,40 +567,64 @@ void Renderer::draw_texture(const DisplayObject& owner, Texture& t, const Rect& 
   op.a = a;
   op.content = t.id();
   op.x = dst.x, op.y = dst.y, op.w = dst.w, op.h = dst.h;
-  const Bitmap& bmp = t.bitmap();
-  const int bw = bmp.width(), bh = bmp.height();
+  // A picture kept as runs is drawn from them in software, and unpacked only
+  // for its upload to a GPU.
+  const Runs* runs = t.runs();
+  const Bitmap* bmp = runs ? nullptr : &t.bitmap();
+  const int bw = runs ? runs->width() : bmp->width(), bh = runs ? runs->height() : bmp->height();
   if (!software()) {
     // A GPU scales and clips exactly: the picture as it is. SDL's software
-    // renderer resamples a stretched one cut by the clip from a cut source,
-    // so there it is only ever redrawn whole.
+    // renderer (standing in for one in tests) resamples a stretched picture
+    // cut by the clip from the cut part: it is given the one resample at the
+    // drawn size, which it only copies, as a GPU samples the whole picture.
+    const int iw = px_trunc(dst.w), ih = px_trunc(dst.h);
+    if (cuts_stretched_ && (iw != bw || ih != bh) && iw > 0 && ih > 0)
+      if (const StretchEntry* st = stretched(t, iw, ih)) {
+        if (!st->gpu) st->gpu = upload(st->pic.surface());
+        if (st->gpu) {
+          op.texture = st->gpu;
+          op.x = float(px_trunc(dst.x)), op.y = float(px_trunc(dst.y));
+          op.w = float(iw), op.h = float(ih);
+          add_op(op, iw, ih, &st->cover);
+          return;
+        }
+      }
     SDL_Texture* g = t.gpu(*this);
     if (!g) return;
     op.texture = g;
-    op.stretched = cuts_stretched_ && (px_trunc(dst.w) != bw || px_trunc(dst.h) != bh);
+    // No copy at the drawn size: there it is only ever redrawn whole.
+    op.stretched = cuts_stretched_ && (iw != bw || ih != bh);
     add_op(op, bw, bh, &t.coverage());
     return;
   }
-  SDL_Surface* s = bmp.surface();
-  if (!s) return;
-  op.texture = s;
+  if (runs) {
+    op.texture = const_cast<Runs*>(runs);
+    op.packed = true;
+  } else {
+    if (!bmp->surface()) return;
+    op.texture = bmp->surface();
+  }
   const Coverage& cover = t.coverage();
   // As SDL's software renderer cuts the destination.
   const int ix = px_trunc(dst.x), iy = px_trunc(dst.y), iw = px_trunc(dst.w), ih = px_trunc(dst.h);
   if (iw <= 0 || ih <= 0) return;
   if (iw != bw || ih != bh) {
-    const IRect whole{ix, iy, ix + iw, iy + ih};
-    // SDL resamples a stretched picture cut by the clip from a cut source,
-    // so those are drawn as SDL draws them (and never cut by a region).
-    // Any other is resampled once and then copied: the same pixels.
-    const StretchEntry* st = nullptr;
-    if (clip.contains(whole) || !screen().contains(whole)) st = stretched(t, s, iw, ih);
+    // Resampled once at the drawn size, as SDL draws the whole picture
+    // stretched, and then copied like any other picture, whole or only the
+    // part a clip leaves (SDL itself would resample a cut picture from a cut
+    // source on every frame).
+    const StretchEntry* st = stretched(t, iw, ih);
     if (st) {
       op.texture = st->pic.surface();
+      op.packed = false;
       op.x = float(ix), op.y = float(iy), op.w = float(iw), op.h = float(ih);
       op.source = st->cover.ink;
       if (a == 255 && !st->cover.all_opaque) op.source_opaque = st->cover.opaque & st->cover.ink;
-    } else {
+    } else if (!runs) {
+      // No memory for the copy: drawn as SDL draws it.
       op.stretched = true;
+    } else {
+      return;
     }
   } else {
     // Copied pixel for pixel: only its ink, and its opaque middle without
@@ -585,11 +642,13 @@ void Renderer::trim_stretch_cache() {
     StretchEntry& old = stretch_lru_.back();
     stretch_bytes_ -= old.bytes();
     stretch_index_.erase(std::make_tuple(old.id, old.w, old.h));
+    release(old.gpu);
     stretch_lru_.pop_back();
   }
 }
 
 void Renderer::drop_stretch_cache() {
+  for (const StretchEntry& e : stretch_lru_) release(e.gpu);
   stretch_lru_.clear();
   stretch_index_.clear();
   stretch_bytes_ = 0;

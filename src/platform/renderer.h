@@ -105,6 +105,13 @@ class Renderer {
   std::size_t text_cache_entries() const { return text_lru_.size(); }
   uint64_t text_renders() const { return text_renders_; }
   uint64_t frames_drawn() const { return frames_drawn_; }
+  // Software renderers blend pictures and texts by SDL's own formulas
+  // themselves, faster than SDL, once they are found to give SDL's very
+  // pixels with the SDL the program runs on (else SDL blends them).
+  static bool blends_as_sdl();
+  // Pictures resampled on a frame because they were drawn at another size
+  // than their own (software renderers).
+  uint64_t stretch_makes() const { return stretch_makes_; }
   // What the last drawn frame redrew: its regions and their pixel count (the
   // whole screen for a full redraw).
   const std::vector<IRect>& last_regions() const { return regions_; }
@@ -138,10 +145,10 @@ class Renderer {
   // Recording: the operation's derived fields, then keeping it.
   void add_op(DrawOp& op, int tex_w, int tex_h, const Coverage* cover);
   // Software: a picture resampled to w x h once, by SDL's own scaler as it
-  // would each time it draws it stretched, so that it is then copied pixel
-  // for pixel; with its own coverage. nullptr when it cannot be made.
+  // draws it stretched whole, so that it is then copied pixel for pixel;
+  // with its own coverage. nullptr when it cannot be made.
   struct StretchEntry;
-  const StretchEntry* stretched(const Texture& t, SDL_Surface* src, int w, int h);
+  const StretchEntry* stretched(const Texture& t, int w, int h);
   void trim_stretch_cache();
   void drop_stretch_cache();
   IRect screen() const { return {0, 0, out_w_, out_h_}; }
@@ -181,6 +188,7 @@ class Renderer {
   std::vector<IRect> unpresented_;  // drawn into the kept frame since the last present
   bool present_all_ = true;
   std::vector<uint32_t> cover_;  // opaque operations of a region (scratch)
+  std::vector<IRect> parts_;     // the parts of an operation still to draw (scratch)
 
   bool have_drawn_ = false;
   uint64_t frames_drawn_ = 0;
@@ -193,6 +201,8 @@ class Renderer {
     Bitmap pic;
     Coverage cover;
     uint64_t used;  // the frame that last drew it
+    // Its upload, for SDL's software renderer standing in for a GPU.
+    mutable SDL_Texture* gpu = nullptr;
     std::size_t bytes() const { return std::size_t(w) * std::size_t(h) * 4; }
   };
   struct StretchKeyHash {
@@ -206,6 +216,7 @@ class Renderer {
                      StretchKeyHash>
       stretch_index_;
   std::size_t stretch_bytes_ = 0;
+  uint64_t stretch_makes_ = 0;
   uint64_t frame_serial_ = 0;
 
   std::list<TextEntry> text_lru_;  // most recently used first

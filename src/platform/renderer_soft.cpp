@@ -1,7 +1,8 @@
 // A software renderer's drawing: operations drawn straight on its surface
 // with SDL's own blitters and linear scaler, in the steps SDL's software
-// renderer takes, so the pixels are the ones it would draw; a translucent
-// fill is blended here, by SDL's formula, several pixels at a time.
+// renderer takes, so the pixels are the ones it would draw; translucent
+// fills, pictures and texts are blended here, by SDL's formulas, several
+// pixels at a time.
 #include <SDL.h>
 
 #if defined(__SSE2__)
@@ -10,6 +11,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <vector>
 
 #include "platform/px.h"
 #include "platform/renderer.h"
@@ -49,10 +52,206 @@ void blend_row(uint32_t* p, int n, unsigned cr, unsigned cg, unsigned cb, unsign
   }
 }
 
+// SDL's blending of a picture's ARGB8888 pixels over ARGB8888 ones, value
+// for value, four pixels at a time. Each is checked against SDL's own blit
+// once per run (sdl_blends_so) and used only where it matches.
+//
+// Without colour or alpha modulation SDL blends by the pixel's alpha a: each
+// colour channel becomes s * a / 256 + d * (255 - a) / 256, each term cut,
+// and the alpha channel s * 255 / 256 + d * (255 - a) / 256; a clear pixel
+// leaves d, an opaque one replaces it.
+inline uint32_t over_px(uint32_t s, uint32_t d) {
+  const uint32_t a = s >> 24;
+  if (a == 0) return d;
+  if (a == 255) return s;
+  uint32_t out = 0;
+  for (int sh = 0; sh < 32; sh += 8) {
+    const uint32_t m = sh == 24 ? 255 : a;
+    out |= (((s >> sh & 255) * m >> 8) + ((d >> sh & 255) * (255 - a) >> 8)) << sh;
+  }
+  return out;
+}
+
+void over_row(const uint32_t* s, uint32_t* d, int n) {
+  int i = 0;
+#if defined(__SSE2__)
+  const __m128i zero = _mm_setzero_si128(), amask = _mm_set1_epi32(int(0xFF000000u)),
+                x255 = _mm_set1_epi16(255), alpha_lane = _mm_setr_epi16(0, 0, 0, 255, 0, 0, 0, 255);
+  // Two pixels, widened to 16 bits a channel.
+  const auto blend2 = [&](__m128i s16, __m128i d16) {
+    const __m128i a = _mm_shufflehi_epi16(_mm_shufflelo_epi16(s16, 0xFF), 0xFF);
+    const __m128i top = _mm_srli_epi16(_mm_mullo_epi16(s16, _mm_or_si128(a, alpha_lane)), 8);
+    const __m128i under = _mm_srli_epi16(_mm_mullo_epi16(d16, _mm_xor_si128(a, x255)), 8);
+    return _mm_add_epi16(top, under);
+  };
+  for (; i + 4 <= n; i += 4) {
+    const __m128i sv = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + i));
+    const __m128i a = _mm_and_si128(sv, amask);
+    const __m128i clear = _mm_cmpeq_epi32(a, zero), opaque = _mm_cmpeq_epi32(a, amask);
+    if (_mm_movemask_epi8(clear) == 0xFFFF) continue;
+    __m128i* out = reinterpret_cast<__m128i*>(d + i);
+    if (_mm_movemask_epi8(opaque) == 0xFFFF) {
+      _mm_storeu_si128(out, sv);
+      continue;
+    }
+    const __m128i dv = _mm_loadu_si128(out);
+    __m128i r = _mm_packus_epi16(blend2(_mm_unpacklo_epi8(sv, zero), _mm_unpacklo_epi8(dv, zero)),
+                                 blend2(_mm_unpackhi_epi8(sv, zero), _mm_unpackhi_epi8(dv, zero)));
+    r = _mm_or_si128(_mm_andnot_si128(_mm_or_si128(clear, opaque), r),
+                     _mm_or_si128(_mm_and_si128(opaque, sv), _mm_and_si128(clear, dv)));
+    _mm_storeu_si128(out, r);
+  }
+#endif
+  for (; i < n; ++i) d[i] = over_px(s[i], d[i]);
+}
+
+// With modulation (a text's colour, a faded picture's alpha) SDL blends by
+// its general formula: the source's channels times the modulation / 255,
+// its colours times its alpha / 255, and each channel of d times
+// (255 - alpha) / 255 added, every division cut.
+struct Modulation {
+  uint32_t r = 255, g = 255, b = 255, a = 255;
+  bool none() const { return r == 255 && g == 255 && b == 255 && a == 255; }
+};
+
+inline uint32_t over_px_mod(uint32_t s, uint32_t d, const Modulation& m) {
+  const uint32_t sa = (s >> 24) * m.a / 255;
+  const uint32_t mod[3] = {m.b, m.g, m.r};
+  uint32_t out = (sa + (255 - sa) * (d >> 24) / 255) << 24;
+  for (int c = 0; c < 3; ++c) {
+    const uint32_t sc = (s >> (8 * c) & 255) * mod[c] / 255 * sa / 255;
+    out |= (sc + (255 - sa) * (d >> (8 * c) & 255) / 255) << (8 * c);
+  }
+  return out;
+}
+
+void over_row_mod(const uint32_t* s, uint32_t* d, int n, const Modulation& m) {
+  int i = 0;
+#if defined(__SSE2__)
+  const __m128i zero = _mm_setzero_si128(), amask = _mm_set1_epi32(int(0xFF000000u)),
+                x255 = _mm_set1_epi16(255), one = _mm_set1_epi16(1),
+                alpha_lane = _mm_setr_epi16(0, 0, 0, 255, 0, 0, 0, 255);
+  const __m128i mod = _mm_setr_epi16(short(m.b), short(m.g), short(m.r), short(m.a), short(m.b),
+                                     short(m.g), short(m.r), short(m.a));
+  // x / 255 == (x + 1 + (x >> 8)) >> 8 for every x up to 255 * 255.
+  const auto div255 = [&](__m128i x) {
+    return _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(x, one), _mm_srli_epi16(x, 8)), 8);
+  };
+  const auto blend2 = [&](__m128i s16, __m128i d16) {
+    const __m128i t = div255(_mm_mullo_epi16(s16, mod));
+    const __m128i a = _mm_shufflehi_epi16(_mm_shufflelo_epi16(t, 0xFF), 0xFF);
+    const __m128i top = div255(_mm_mullo_epi16(t, _mm_or_si128(a, alpha_lane)));
+    return _mm_add_epi16(top, div255(_mm_mullo_epi16(d16, _mm_xor_si128(a, x255))));
+  };
+  for (; i + 4 <= n; i += 4) {
+    const __m128i sv = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + i));
+    // Clear pixels leave d as it is.
+    if (_mm_movemask_epi8(_mm_cmpeq_epi32(_mm_and_si128(sv, amask), zero)) == 0xFFFF) continue;
+    __m128i* out = reinterpret_cast<__m128i*>(d + i);
+    const __m128i dv = _mm_loadu_si128(out);
+    _mm_storeu_si128(
+        out, _mm_packus_epi16(blend2(_mm_unpacklo_epi8(sv, zero), _mm_unpacklo_epi8(dv, zero)),
+                              blend2(_mm_unpackhi_epi8(sv, zero), _mm_unpackhi_epi8(dv, zero))));
+  }
+#endif
+  for (; i < n; ++i) d[i] = over_px_mod(s[i], d[i], m);
+}
+
+inline uint32_t* pixel_row(SDL_Surface* s, int y) {
+  return reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(s->pixels) +
+                                     std::ptrdiff_t(y) * s->pitch);
+}
+
+// Whether SDL blends as over_row and over_row_mod do (another SDL may not):
+// a sample of every alpha over every kind of pixel, blitted by both.
+struct Sdl_blends {
+  bool plain = false, modulated = false;
+};
+Sdl_blends check_sdl_blends() {
+  Sdl_blends out;
+  // Rows of 61: the four-pixel steps and the pixels left over.
+  constexpr int w = 61, h = 64;
+  SDL_Surface* src = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+  SDL_Surface* dst = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+  SDL_Surface* under = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+  if (src && dst && under) {
+    uint32_t seed = 12345;
+    const auto next = [&seed] { return seed = seed * 1664525u + 1013904223u; };
+    for (int y = 0; y < h; ++y)
+      for (int x = 0; x < w; ++x) {
+        // Every alpha, and colours from 0 to 255, over random pixels; runs of
+        // clear and of opaque pixels.
+        const uint32_t a = y < 8 ? (y & 1) * 255 : uint32_t(y * w + x) & 255;
+        pixel_row(src, y)[x] = a << 24 | (next() >> 8);
+        pixel_row(under, y)[x] = next();
+      }
+    SDL_SetSurfaceBlendMode(src, SDL_BLENDMODE_BLEND);
+    SDL_SetSurfaceBlendMode(under, SDL_BLENDMODE_NONE);
+    const auto same = [&](const Modulation& m) {
+      SDL_BlitSurface(under, nullptr, dst, nullptr);
+      SDL_SetSurfaceColorMod(src, Uint8(m.r), Uint8(m.g), Uint8(m.b));
+      SDL_SetSurfaceAlphaMod(src, Uint8(m.a));
+      if (SDL_BlitSurface(src, nullptr, dst, nullptr) != 0) return false;
+      std::vector<uint32_t> ours(std::size_t(w) * h);
+      for (int y = 0; y < h; ++y) {
+        std::copy_n(pixel_row(under, y), w, &ours[std::size_t(y) * w]);
+        if (m.none()) {
+          over_row(pixel_row(src, y), &ours[std::size_t(y) * w], w);
+        } else {
+          over_row_mod(pixel_row(src, y), &ours[std::size_t(y) * w], w, m);
+        }
+        if (!std::equal(pixel_row(dst, y), pixel_row(dst, y) + w, &ours[std::size_t(y) * w]))
+          return false;
+      }
+      return true;
+    };
+    out.plain = same({});
+    out.modulated = same({255, 255, 255, 128}) && same({0, 0, 0, 255}) &&
+                    same({200, 17, 96, 255}) && same({31, 250, 7, 3});
+  }
+  SDL_FreeSurface(src);
+  SDL_FreeSurface(dst);
+  SDL_FreeSurface(under);
+  return out;
+}
+
+const Sdl_blends& sdl_blends_so() {
+  static const Sdl_blends checked = check_sdl_blends();
+  return checked;
+}
+
+}  // namespace
+
+bool Renderer::blends_as_sdl() { return sdl_blends_so().plain && sdl_blends_so().modulated; }
+
+namespace {
+
 // The rectangle SDL's software renderer makes of a float one.
 IRect cut_rect(float x, float y, float w, float h, int min_size) {
   const int ix = px_trunc(x), iy = px_trunc(y);
   return {ix, iy, ix + std::max(px_trunc(w), min_size), iy + std::max(px_trunc(h), min_size)};
+}
+
+// A picture in parts: clear pixels blend to what is under them, so only its
+// ink is drawn; opaque ones blend to themselves, so its opaque middle is a
+// plain copy and only the rim around it is blended. copy(k, blend) draws
+// the part k, in the picture's own pixels.
+template <class Copy>
+void draw_parts(const DrawOp& op, int w, int h, Copy&& copy) {
+  const auto part = [&](const IRect& k, bool blend) {
+    if (!k.empty()) copy(k, blend);
+  };
+  // What is drawn opaque needs no blending: the same pixels, drawn faster.
+  const bool blend = !op.solid;
+  if (op.source.empty()) return part({0, 0, w, h}, blend);
+  const IRect& k = op.source;
+  const IRect& o = op.source_opaque;
+  if (o.empty()) return part(k, blend);
+  part(o, false);
+  part({k.x0, k.y0, k.x1, o.y0}, true);
+  part({k.x0, o.y1, k.x1, k.y1}, true);
+  part({k.x0, o.y0, o.x0, o.y1}, true);
+  part({o.x1, o.y0, k.x1, o.y1}, true);
 }
 
 }  // namespace
@@ -84,46 +283,88 @@ void Renderer::soft_draw_op(const DrawOp& op) {
     if (SDL_MUSTLOCK(target_)) SDL_UnlockSurface(target_);
     return;
   }
-  auto* s = static_cast<SDL_Surface*>(op.texture);
-  // What is drawn opaque needs no blending: the same pixels, drawn faster.
-  SDL_SetSurfaceBlendMode(s, op.solid ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-  if (op.kind == DrawOp::Kind::Text) {
-    SDL_SetSurfaceColorMod(s, op.r, op.g, op.b);
-  } else {
-    SDL_SetSurfaceColorMod(s, 255, 255, 255);
+  // Blended here, by SDL's formulas, where they are known to match.
+  Modulation mod;
+  mod.a = op.a;
+  if (op.kind == DrawOp::Kind::Text) mod.r = op.r, mod.g = op.g, mod.b = op.b;
+  const bool own_target =
+      target_->format->format == SDL_PIXELFORMAT_ARGB8888 && !SDL_MUSTLOCK(target_);
+  const bool own_blend =
+      own_target && (mod.none() ? sdl_blends_so().plain : sdl_blends_so().modulated);
+  const int ox = px_trunc(op.x), oy = px_trunc(op.y);
+  const SDL_Rect& c = target_->clip_rect;
+  const IRect clip{c.x, c.y, c.x + c.w, c.y + c.h};
+  // Where the part k of the picture (in its own pixels) lands, within the clip.
+  const auto landing = [&](const IRect& k, int w, int h) {
+    return IRect{ox + k.x0, oy + k.y0, ox + k.x1, oy + k.y1} & clip &
+           IRect{ox, oy, ox + w, oy + h};
+  };
+  const auto put_row = [&](const uint32_t* from, uint32_t* onto, int n, bool blend) {
+    if (!blend) {
+      std::memcpy(onto, from, std::size_t(n) * 4);
+    } else if (mod.none()) {
+      over_row(from, onto, n);
+    } else {
+      over_row_mod(from, onto, n, mod);
+    }
+  };
+  // SDL's own blit of a surface's part k, as blended or copied.
+  const auto sdl_blit = [&](SDL_Surface* from, const IRect& k, int at_x, int at_y, bool blend) {
+    SDL_SetSurfaceBlendMode(from, blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+    SDL_SetSurfaceColorMod(from, Uint8(mod.r), Uint8(mod.g), Uint8(mod.b));
+    SDL_SetSurfaceAlphaMod(from, Uint8(mod.a));
+    SDL_Rect src = sdl_rect(k);
+    SDL_Rect dst{at_x, at_y, src.w, src.h};
+    SDL_BlitSurface(from, &src, target_, &dst);
+  };
+
+  if (op.packed) {
+    // Runs of one colour are filled, or blended as one pixel many times.
+    const auto* runs = static_cast<const Runs*>(op.texture);
+    draw_parts(op, runs->width(), runs->height(), [&](const IRect& k, bool blend) {
+      if (!own_target || (blend && !own_blend)) {
+        Bitmap part = runs->unpack(k);
+        if (!part.empty()) sdl_blit(part.surface(), {0, 0, part.width(), part.height()},
+                                    ox + k.x0, oy + k.y0, true);
+        return;
+      }
+      const IRect to = landing(k, runs->width(), runs->height());
+      uint32_t same[64];
+      for (int y = to.y0; y < to.y1; ++y) {
+        uint32_t* line = pixel_row(target_, y);
+        runs->spans(y - oy, to.x0 - ox, to.x1 - ox, [&](const Runs::Span& sp) {
+          uint32_t* onto = line + (ox + sp.x);
+          if (sp.pixels) return put_row(sp.pixels, onto, sp.n, blend);
+          if (!blend || (mod.none() && sp.colour >> 24 == 255))
+            return void(std::fill_n(onto, sp.n, sp.colour));
+          if (mod.none() && sp.colour >> 24 == 0) return;
+          std::fill_n(same, 64, sp.colour);
+          for (int x = 0; x < sp.n; x += 64) put_row(same, onto + x, std::min(64, sp.n - x), true);
+        });
+      }
+    });
+    return;
   }
-  SDL_SetSurfaceAlphaMod(s, op.a);
+
+  auto* s = static_cast<SDL_Surface*>(op.texture);
   if (op.stretched) {
+    SDL_SetSurfaceBlendMode(s, op.solid ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_SetSurfaceColorMod(s, Uint8(mod.r), Uint8(mod.g), Uint8(mod.b));
+    SDL_SetSurfaceAlphaMod(s, Uint8(mod.a));
     soft_stretch_cut(op, s);
     return;
   }
-  const int ox = px_trunc(op.x), oy = px_trunc(op.y);
-  const auto copy = [&](const IRect& k) {
-    if (k.empty()) return;
-    SDL_Rect src = sdl_rect(k);
-    SDL_Rect dst{ox + k.x0, oy + k.y0, src.w, src.h};
-    SDL_BlitSurface(s, &src, target_, &dst);
-  };
-  if (op.source.empty()) {
-    copy({0, 0, s->w, s->h});
-    return;
-  }
-  // Clear pixels blend to what is under them: only the ink is copied.
-  const IRect& k = op.source;
-  const IRect& o = op.source_opaque;
-  if (o.empty()) {
-    copy(k);
-    return;
-  }
-  // Opaque pixels blend to themselves: the middle is a plain copy, only the
-  // rim around it is blended.
-  SDL_SetSurfaceBlendMode(s, SDL_BLENDMODE_NONE);
-  copy(o);
-  SDL_SetSurfaceBlendMode(s, SDL_BLENDMODE_BLEND);
-  copy({k.x0, k.y0, k.x1, o.y0});
-  copy({k.x0, o.y1, k.x1, k.y1});
-  copy({k.x0, o.y0, o.x0, o.y1});
-  copy({o.x1, o.y0, k.x1, o.y1});
+  const bool own_source = s->format->format == SDL_PIXELFORMAT_ARGB8888 && !SDL_MUSTLOCK(s);
+  draw_parts(op, s->w, s->h, [&](const IRect& k, bool blend) {
+    if (!own_source || !own_target || (blend && !own_blend)) {
+      sdl_blit(s, k, ox + k.x0, oy + k.y0, blend);
+      return;
+    }
+    const IRect to = landing(k, s->w, s->h);
+    for (int y = to.y0; y < to.y1; ++y)
+      put_row(pixel_row(s, y - oy) + (to.x0 - ox), pixel_row(target_, y) + to.x0, to.x1 - to.x0,
+              blend);
+  });
 }
 
 void Renderer::soft_stretch_cut(const DrawOp& op, SDL_Surface* src) {
@@ -164,8 +405,7 @@ void Renderer::soft_stretch_cut(const DrawOp& op, SDL_Surface* src) {
   SDL_FreeSurface(tmp);
 }
 
-const Renderer::StretchEntry* Renderer::stretched(const Texture& t, SDL_Surface* src, int w,
-                                                  int h) {
+const Renderer::StretchEntry* Renderer::stretched(const Texture& t, int w, int h) {
   const auto key = std::make_tuple(t.id(), w, h);
   if (auto it = stretch_index_.find(key); it != stretch_index_.end()) {
     stretch_lru_.splice(stretch_lru_.begin(), stretch_lru_, it->second);
@@ -173,10 +413,12 @@ const Renderer::StretchEntry* Renderer::stretched(const Texture& t, SDL_Surface*
     return &*it->second;
   }
   // What SDL does with a stretched picture before blending it: a plain
-  // linear resample into a picture of the drawn size.
-  Bitmap pic(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, src->format->format));
-  if (pic.empty() || SDL_SoftStretchLinear(src, nullptr, pic.surface(), nullptr) != 0) return nullptr;
-  SDL_SetSurfaceBlendMode(pic.surface(), SDL_BLENDMODE_BLEND);
+  // linear resample into a picture of the drawn size (of one kept as runs,
+  // unpacked for it).
+  const Runs* runs = t.runs();
+  Bitmap pic = runs ? runs->unpack().stretched_as_sdl(w, h) : t.bitmap().stretched_as_sdl(w, h);
+  if (pic.empty()) return nullptr;
+  ++stretch_makes_;
   const Coverage cover = measure_coverage(pic);
   stretch_lru_.push_front({t.id(), w, h, std::move(pic), cover, frame_serial_});
   stretch_index_[key] = stretch_lru_.begin();

@@ -194,6 +194,14 @@ Bitmap Bitmap::resized(int w, int h) const {
   return Bitmap(d);
 }
 
+Bitmap Bitmap::stretched_as_sdl(int w, int h) const {
+  if (!surf_ || w <= 0 || h <= 0) return {};
+  Bitmap out(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, surf_->format->format));
+  if (out.empty() || SDL_SoftStretchLinear(surf_, nullptr, out.surf_, nullptr) != 0) return {};
+  SDL_SetSurfaceBlendMode(out.surf_, SDL_BLENDMODE_BLEND);
+  return out;
+}
+
 void Bitmap::draw_scaled(const Bitmap& src, int dx, int dy, int dw, int dh) {
   if (!surf_ || src.empty() || dw <= 0 || dh <= 0) return;
   SDL_Surface* d = surf_;
@@ -332,6 +340,70 @@ Texture::Texture(Bitmap bmp, float scale_factor)
   pixel_h_ = bmp_.height();
 }
 
+std::unique_ptr<Runs> Runs::pack(const Bitmap& b) {
+  SDL_Surface* s = b.surface();
+  if (!s || s->format->BytesPerPixel != 4) return nullptr;
+  // Shorter runs of one colour stay among the pixels as they are.
+  constexpr int min_run = 8;
+  auto out = std::make_unique<Runs>();
+  out->w_ = s->w;
+  out->h_ = s->h;
+  out->first_.reserve(std::size_t(s->h) + 1);
+  const std::size_t limit = std::size_t(s->w) * std::size_t(s->h) * 4 / 2;
+  if (SDL_MUSTLOCK(s)) SDL_LockSurface(s);
+  bool small = true;
+  for (int y = 0; y < s->h && small; ++y) {
+    out->first_.push_back(uint32_t(out->segs_.size()));
+    const uint32_t* p = row(s, y);
+    int lit_from = 0;  // where the pixels not yet in a Seg begin
+    const auto literal = [&](int to) {
+      if (to <= lit_from) return;
+      out->segs_.push_back({lit_from, to - lit_from, uint32_t(out->lit_.size())});
+      out->lit_.insert(out->lit_.end(), p + lit_from, p + to);
+    };
+    for (int x = 0; x < s->w;) {
+      int e = x + 1;
+      while (e < s->w && p[e] == p[x]) ++e;
+      if (e - x >= min_run) {
+        literal(x);
+        out->segs_.push_back({x, -(e - x), p[x]});
+        lit_from = e;
+      }
+      x = e;
+    }
+    literal(s->w);
+    small = out->bytes() <= limit;
+  }
+  if (SDL_MUSTLOCK(s)) SDL_UnlockSurface(s);
+  if (!small) return nullptr;
+  out->first_.push_back(uint32_t(out->segs_.size()));
+  out->segs_.shrink_to_fit();
+  out->lit_.shrink_to_fit();
+  return out;
+}
+
+std::size_t Runs::bytes() const {
+  return first_.capacity() * sizeof(uint32_t) + segs_.capacity() * sizeof(Seg) +
+         lit_.capacity() * sizeof(uint32_t);
+}
+
+Bitmap Runs::unpack(const IRect& part) const {
+  const IRect p = part & IRect{0, 0, w_, h_};
+  Bitmap out = Bitmap::transparent(p.x1 - p.x0, p.y1 - p.y0);
+  if (out.empty()) return out;
+  for (int y = p.y0; y < p.y1; ++y) {
+    uint32_t* o = row(out.surface(), y - p.y0);
+    spans(y, p.x0, p.x1, [o, &p](const Span& s) {
+      if (s.pixels) {
+        std::copy_n(s.pixels, s.n, o + (s.x - p.x0));
+      } else {
+        std::fill_n(o + (s.x - p.x0), s.n, s.colour);
+      }
+    });
+  }
+  return out;
+}
+
 // A picture still to make, shared by its texture and the thread that makes
 // pictures ahead.
 struct Texture::Pending {
@@ -340,6 +412,16 @@ struct Texture::Pending {
   enum class State { waiting, making, made } state = State::waiting;
   Maker make;
   Bitmap result;
+  std::unique_ptr<Runs> runs;
+  Coverage cover;
+
+  // Makes the picture, measures it, and keeps it as runs where they are small.
+  static void make_now(Maker& make, Bitmap& b, std::unique_ptr<Runs>& runs, Coverage& cover) {
+    b = make ? make() : Bitmap();
+    cover = measure_coverage(b);
+    runs = Runs::pack(b);
+    if (runs) b = Bitmap();
+  }
 };
 
 namespace {
@@ -393,10 +475,15 @@ struct Ahead {
         p->state = Texture::Pending::State::making;
         make = std::move(p->make);
       }
-      Bitmap b = make ? make() : Bitmap();
+      Bitmap b;
+      std::unique_ptr<Runs> runs;
+      Coverage cover;
+      Texture::Pending::make_now(make, b, runs, cover);
       {
         std::lock_guard lk(p->m);
         p->result = std::move(b);
+        p->runs = std::move(runs);
+        p->cover = cover;
         p->state = Texture::Pending::State::made;
       }
       p->done.notify_all();
@@ -438,26 +525,39 @@ Texture::Texture(int pixel_w, int pixel_h, Maker make, float scale_factor, bool 
   if (ahead_of_need) ahead().add(pending_);
 }
 
-const Bitmap& Texture::bitmap() const {
-  if (pending_) {
-    std::unique_lock lk(pending_->m);
-    if (pending_->state == Pending::State::waiting) {
-      // Not begun yet: made here and now.
-      Maker make = std::move(pending_->make);
-      pending_->state = Pending::State::made;
-      lk.unlock();
-      if (make) bmp_ = make();
-    } else {
-      pending_->done.wait(lk, [&] { return pending_->state == Pending::State::made; });
-      bmp_ = std::move(pending_->result);
-      lk.unlock();
-    }
-    pending_.reset();
+void Texture::resolve() const {
+  if (!pending_) return;
+  std::unique_lock lk(pending_->m);
+  if (pending_->state == Pending::State::waiting) {
+    // Not begun yet: made here and now.
+    Maker make = std::move(pending_->make);
+    pending_->state = Pending::State::made;
+    lk.unlock();
+    Pending::make_now(make, bmp_, runs_, coverage_);
+  } else {
+    pending_->done.wait(lk, [&] { return pending_->state == Pending::State::made; });
+    bmp_ = std::move(pending_->result);
+    runs_ = std::move(pending_->runs);
+    coverage_ = pending_->cover;
+    lk.unlock();
   }
+  measured_ = true;
+  pending_.reset();
+}
+
+const Bitmap& Texture::bitmap() const {
+  resolve();
+  if (runs_ && bmp_.empty()) bmp_ = runs_->unpack();
   return bmp_;
 }
 
+const Runs* Texture::runs() const {
+  resolve();
+  return runs_.get();
+}
+
 const Coverage& Texture::coverage() const {
+  resolve();
   if (!measured_) {
     measured_ = true;
     coverage_ = measure_coverage(bitmap());
@@ -479,7 +579,10 @@ SDL_Texture* Texture::gpu(Renderer& r) {
   if (gpu_owner_ == r.generation()) return gpu_;
   release_gpu();
   gpu_owner_ = r.generation();
-  const Bitmap& bmp = bitmap();
+  // A picture kept as runs is unpacked only for the upload.
+  const Runs* packed = runs();
+  const Bitmap unpacked = packed ? packed->unpack() : Bitmap();
+  const Bitmap& bmp = packed ? unpacked : bitmap();
   if (bmp.empty()) return nullptr;
   gpu_ = r.upload(bmp.surface());
   return gpu_;

@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/damage.h"
 
@@ -39,6 +40,10 @@ class Bitmap {
   // shrinking a little, area-averaged when shrinking more, edges clamped). The same size is a copy
   // in which fully transparent pixels become transparent black.
   Bitmap resized(int w, int h) const;
+  // This picture stretched to w x h by SDL's own linear scaler: the pixels
+  // SDL's software renderer draws of it stretched whole. Empty when it cannot
+  // be made.
+  Bitmap stretched_as_sdl(int w, int h) const;
   // Draws src over this bitmap, resized to (dw, dh) at (dx, dy), with
   // ordinary alpha blending.
   void draw_scaled(const Bitmap& src, int dx, int dy, int dw, int dh);
@@ -70,6 +75,58 @@ Coverage measure_coverage(const Bitmap& b);
 // transparent; the whole surface for one without alpha, empty for none.
 IRect ink_bounds(SDL_Surface* s);
 
+// A picture kept as runs: each row as stretches of one colour and stretches
+// of pixels as they are. A picture is mostly such stretches (a panel's flat
+// middle, a gradient that runs down it), so as runs it takes a fraction of
+// its memory, and a stretch of one colour draws as a fill.
+class Runs {
+ public:
+  // The runs of b, or nullptr when they would take more than half its memory.
+  static std::unique_ptr<Runs> pack(const Bitmap& b);
+
+  int width() const { return w_; }
+  int height() const { return h_; }
+  std::size_t bytes() const;
+  // The pixels of part (all of them by default) as a bitmap of its size.
+  Bitmap unpack() const { return unpack({0, 0, w_, h_}); }
+  Bitmap unpack(const IRect& part) const;
+
+  // n pixels of a row from x: all `colour` when pixels is null, else these.
+  struct Span {
+    int x, n;
+    const uint32_t* pixels;
+    uint32_t colour;
+  };
+  // The stretches of row y within [x0, x1), cut to it, left to right.
+  template <class F>
+  void spans(int y, int x0, int x1, F&& f) const {
+    if (y < 0 || y >= h_) return;
+    x0 = x0 < 0 ? 0 : x0;
+    x1 = x1 > w_ ? w_ : x1;
+    for (uint32_t i = first_[std::size_t(y)]; i < first_[std::size_t(y) + 1]; ++i) {
+      const Seg& g = segs_[i];
+      const int n = g.n < 0 ? -g.n : g.n;
+      const int a = g.x > x0 ? g.x : x0, b = g.x + n < x1 ? g.x + n : x1;
+      if (a >= b) {
+        if (g.x >= x1) break;
+        continue;
+      }
+      f(Span{a, b - a, g.n < 0 ? nullptr : &lit_[g.v + std::size_t(a - g.x)], g.v});
+    }
+  }
+
+ private:
+  // n < 0: a run of -n pixels of colour v; else n pixels from lit_[v].
+  struct Seg {
+    int32_t x, n;
+    uint32_t v;
+  };
+  int w_ = 0, h_ = 0;
+  std::vector<uint32_t> first_;  // each row's first Seg, and one past the last row's
+  std::vector<Seg> segs_;
+  std::vector<uint32_t> lit_;
+};
+
 // A texture from a bitmap; uploaded to the GPU lazily by the renderer that
 // first draws it, so the display list works without any renderer. The bitmap
 // must not change once the texture is made.
@@ -95,8 +152,15 @@ class Texture {
   int pixel_width() const { return pixel_w_; }
   int pixel_height() const { return pixel_h_; }
   float scale_factor() const { return scale_; }
-  // The pixels (made now if they were not yet).
+  // The pixels (made now if they were not yet). A picture made by a maker
+  // is kept as runs where they take much less memory; asked for its bitmap
+  // it is unpacked here, for good.
   const Bitmap& bitmap() const;
+  // The picture as runs (made now if it was not yet); nullptr when it is
+  // kept as a bitmap.
+  const Runs* runs() const;
+  // Makes the picture now if it was not yet, as drawing it would.
+  void make() const { resolve(); }
   bool made() const { return !pending_; }
   // A picture still to make, shared with the pictures' thread.
   struct Pending;
@@ -110,8 +174,11 @@ class Texture {
 
  private:
   void release_gpu();
+  // Takes the picture from its maker (or the pictures' thread) once.
+  void resolve() const;
 
   mutable Bitmap bmp_;
+  mutable std::unique_ptr<Runs> runs_;
   mutable std::shared_ptr<Pending> pending_;  // set until the bitmap is taken
   mutable Coverage coverage_;
   mutable bool measured_ = false;

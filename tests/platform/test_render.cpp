@@ -1,8 +1,11 @@
 // Drawing the display list with the software renderer, checked pixel by pixel.
 #include <SDL.h>
+#include <SDL_ttf.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
+#include <cmath>
 #include <chrono>
 #include <cstdint>
 #include <memory>
@@ -240,7 +243,10 @@ TEST(Render, OpaqueLayersHideWhatLiesUnderThemInARegion) {
 
 TEST(Render, StretchedPicturesLookAsSDLDrawsThem) {
   // A gradient with soft edges, drawn stretched whole, cut by a clip, and
-  // partly off the screen, against SDL's own drawing of the same.
+  // partly off the screen, against SDL's own drawing of the whole picture:
+  // a cut one shows inside its clip just what the whole one shows there (SDL
+  // would resample it from a cut source, a little differently at each cut,
+  // so a list's row would change as it scrolls).
   Bitmap bmp = Bitmap::transparent(20, 14);
   for (int y = 0; y < 14; ++y)
     for (int x = 0; x < 20; ++x)
@@ -285,13 +291,14 @@ TEST(Render, StretchedPicturesLookAsSDLDrawsThem) {
     SDL_Renderer* r = ref.r;
     SDL_Texture* t = ref.texture(pic);
     SDL_SetTextureAlphaMod(t, Uint8(std::lround(255 * k.alpha)));
-    if (k.clipped) {
-      const SDL_Rect cr{int(k.clip.x), int(k.clip.y), int(k.clip.w), int(k.clip.h)};
-      SDL_RenderSetClipRect(r, &cr);
-    }
     const SDL_FRect fr{k.dst.x, k.dst.y, k.dst.w, k.dst.h};
     SDL_RenderCopyF(r, t, nullptr, &fr);
-    EXPECT_EQ(differing(ours, ref.pixels()), 0);
+    Bitmap want = ref.pixels();
+    if (k.clipped)
+      for (int y = 0; y < want.height(); ++y)
+        for (int x = 0; x < want.width(); ++x)
+          if (!k.clip.contains(float(x), float(y))) put(want, x, y, 0xFF000000u);
+    EXPECT_EQ(differing(ours, want), 0);
   };
   for (const Case& k : all) {
     SCOPED_TRACE(k.what + std::string(" ") + std::to_string(k.clip.x) + "," +
@@ -348,6 +355,167 @@ TEST(Render, TranslucentFillsAndPicturesBlendAsSDLDoes) {
   const SDL_Rect dst{7, 0, 64, 48};
   SDL_RenderCopy(r, t, nullptr, &dst);
   EXPECT_EQ(differing(ours, ref.pixels()), 0);
+}
+
+// A window over a screen, as SDL draws it one operation after another: a
+// backdrop, a dimming fill, texts in every blend SDL has (plain white, in a
+// colour, faded), a faded picture, and opaque panels with soft rims over
+// them. The renderer leaves out what the panels cover and blends by itself;
+// every pixel must still be SDL's.
+TEST(Render, CoveredPartsAndBlendsDrawWhatSDLDraws) {
+  constexpr int W = 320, H = 200;
+  Bitmap back = Bitmap::transparent(W, H);
+  for (int y = 0; y < H; ++y)
+    for (int x = 0; x < W; ++x)
+      put(back, x, y,
+          uint32_t(y < H / 2 ? 255 : (x * 3 + y) & 255) << 24 | uint32_t(x & 255) << 16 |
+              uint32_t(y) << 8 | uint32_t((x * y) & 255));
+  // Opaque in the middle, every alpha on its rim.
+  const auto panel = [](int w, int h, uint32_t rgb) {
+    Bitmap b = Bitmap::transparent(w, h);
+    for (int y = 0; y < h; ++y)
+      for (int x = 0; x < w; ++x) {
+        const int edge = std::min(std::min(x, w - 1 - x), std::min(y, h - 1 - y));
+        const uint32_t a = edge >= 6 ? 255 : uint32_t(edge * 40 + (x * 7 + y * 3) % 40);
+        put(b, x, y, a << 24 | (rgb ^ (uint32_t(x * y) & 0x1F1F1F)));
+      }
+    return b;
+  };
+  const Bitmap big = panel(190, 130, 0xC08040), small = panel(90, 80, 0x3060F0);
+  auto back_tex = std::make_shared<Texture>(back.clone());
+  auto big_tex = std::make_shared<Texture>(big.clone());
+  auto small_tex = std::make_shared<Texture>(small.clone());
+  struct Words {
+    const char* s;
+    float x, y;
+    Color c;
+    float alpha;
+  } const words[] = {{"Brickvale Город", 8, 6, {255, 255, 255, 255}, 1},
+                     {"Строим 12345", 20, 60, {200, 40, 90, 255}, 1},
+                     {"faded words", 150, 150, {10, 220, 30, 255}, 0.55f},
+                     {"white, faded", 40, 120, {255, 255, 255, 255}, 0.8f}};
+  constexpr int size = 26;
+
+  std::unique_ptr<Renderer> r = Renderer::offscreen(W, H);
+  Stage stage;
+  stage.add<Image>(back_tex);
+  add_box(stage, 10, 10, 300, 180, {0, 0, 0, 150});
+  for (const Words& w : words) {
+    TextField* t = stage.add<TextField>();
+    t->text = w.s;
+    t->size = size;
+    t->color = w.c;
+    t->alpha = w.alpha;
+    t->x = w.x, t->y = w.y, t->width = W, t->height = 40;
+    t->halign = HAlign::Left;
+    t->valign = VAlign::Top;
+  }
+  Image* faded = stage.add<Image>(back_tex);
+  faded->x = 100, faded->y = 40, faded->alpha = 0.4f;
+  Image* over = stage.add<Image>(big_tex);
+  over->x = 30, over->y = 25;
+  Image* corner = stage.add<Image>(small_tex);
+  corner->x = 180, corner->y = 100;
+  add_box(stage, 0, 0, W, H, {255, 255, 255, 20});
+  r->draw_stage(stage, true);
+  const Bitmap ours = r->read_pixels();
+  EXPECT_GT(r->last_ops_drawn(), 8u);
+
+  std::unique_ptr<Renderer> holder = Renderer::offscreen(W, H);
+  SDL_Renderer* sr = holder->sdl();
+  SDL_SetRenderDrawColor(sr, 0, 0, 0, 255);
+  SDL_RenderClear(sr);
+  const auto texture = [sr](SDL_Surface* s) {
+    SDL_Texture* t = SDL_CreateTextureFromSurface(sr, s);
+    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    return t;
+  };
+  const auto copy = [&](SDL_Texture* t, int x, int y, int w, int h, Uint8 alpha) {
+    SDL_SetTextureAlphaMod(t, alpha);
+    const SDL_Rect dst{x, y, w, h};
+    SDL_RenderCopy(sr, t, nullptr, &dst);
+  };
+  const auto fill = [&](int x, int y, int w, int h, Color c) {
+    SDL_SetRenderDrawBlendMode(sr, SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(sr, c.r, c.g, c.b, c.a);
+    const SDL_Rect q{x, y, w, h};
+    SDL_RenderFillRect(sr, &q);
+  };
+  SDL_Texture* back_t = texture(back.surface());
+  copy(back_t, 0, 0, W, H, 255);
+  fill(10, 10, 300, 180, {0, 0, 0, 150});
+  for (const Words& w : words) {
+    TTF_Font* font = text::font_for("Verdana", false, size, w.s);
+    ASSERT_NE(font, nullptr);
+    TTF_SetFontWrappedAlign(font, TTF_WRAPPED_ALIGN_LEFT);
+    SDL_Surface* glyphs = TTF_RenderUTF8_Blended_Wrapped(font, w.s, {255, 255, 255, 255}, 0);
+    ASSERT_NE(glyphs, nullptr);
+    SDL_Texture* t = texture(glyphs);
+    SDL_SetTextureColorMod(t, w.c.r, w.c.g, w.c.b);
+    copy(t, int(w.x), int(w.y), glyphs->w, glyphs->h, Uint8(std::lround(255 * w.alpha)));
+    SDL_DestroyTexture(t);
+    SDL_FreeSurface(glyphs);
+  }
+  copy(back_t, 100, 40, W, H, Uint8(std::lround(255 * 0.4f)));
+  copy(texture(big.surface()), 30, 25, big.width(), big.height(), 255);
+  copy(texture(small.surface()), 180, 100, small.width(), small.height(), 255);
+  fill(0, 0, W, H, {255, 255, 255, 20});
+  EXPECT_EQ(differing(ours, pixels_of(sr, W, H)), 0);
+  // With the SDL this is built on the renderer blends by itself.
+  EXPECT_TRUE(Renderer::blends_as_sdl());
+}
+
+// A picture made by a maker is kept as runs when they are small: a panel
+// (flat middle, a gradient down it, a soft rim, a dashed line) takes a small
+// part of its bitmap's memory, and draws exactly as its bitmap would whole,
+// cut by a clip, faded, at a fraction of a pixel and stretched.
+TEST(Render, PicturesKeptAsRunsDrawAsTheirBitmaps) {
+  constexpr int W = 160, H = 120;
+  Bitmap panel = Bitmap::transparent(W, H);
+  for (int y = 0; y < H; ++y)
+    for (int x = 0; x < W; ++x) {
+      const int edge = std::min(std::min(x, W - 1 - x), std::min(y, H - 1 - y));
+      uint32_t p = uint32_t(std::min(255, edge * 50)) << 24 | (0x00F0D0A0u - uint32_t(y) * 0x010100u);
+      if (edge == 5 && (x + y) / 6 % 2) p = 0xFFFFFFFFu;  // the dashes
+      put(panel, x, y, p);
+    }
+  auto plain = std::make_shared<Texture>(panel.clone());
+  auto packed = std::make_shared<Texture>(W, H, [&panel] { return panel.clone(); });
+  const Runs* runs = packed->runs();
+  ASSERT_NE(runs, nullptr);
+  EXPECT_LT(runs->bytes() * 5, std::size_t(W) * H * 4);
+  EXPECT_EQ(plain->runs(), nullptr);  // given as a bitmap: kept so
+
+  const struct {
+    const char* what;
+    Rect dst, clip;
+    float alpha;
+  } cases[] = {
+      {"whole", {20, 10, W, H}, {0, 0, 320, 200}, 1},
+      {"cut by a clip", {20, 10, W, H}, {50, 30, 70, 200}, 1},
+      {"faded", {20, 10, W, H}, {0, 0, 320, 200}, 0.6f},
+      {"at a fraction, cut", {20.7f, 10.4f, W, H}, {0, 60, 320, 31}, 1},
+      {"stretched", {5, 5, 250, 170}, {0, 0, 320, 200}, 1},
+  };
+  for (const auto& k : cases) {
+    SCOPED_TRACE(k.what);
+    Bitmap shots[2];
+    for (int i = 0; i < 2; ++i) {
+      std::unique_ptr<Renderer> r = Renderer::offscreen(320, 200);
+      Stage stage;
+      add_box(stage, 0, 0, 320, 200, {40, 90, 160, 255});
+      Container* holder = stage.add<Container>();
+      holder->clip = k.clip;
+      Image* img = holder->add<Image>(i ? packed : plain);
+      img->x = k.dst.x, img->y = k.dst.y, img->width = k.dst.w, img->height = k.dst.h;
+      img->alpha = k.alpha;
+      r->draw_stage(stage, true);
+      shots[i] = r->read_pixels();
+    }
+    EXPECT_EQ(differing(shots[0], shots[1]), 0);
+  }
+  // Asked for its pixels, the packed picture gives them back as they were.
+  EXPECT_EQ(differing(packed->bitmap(), panel), 0);
 }
 
 TEST(Render, TextDrawsInItsColourAndAlignsInItsBox) {

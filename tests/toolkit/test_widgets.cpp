@@ -261,7 +261,7 @@ TEST_F(Widget_test, SwappedPictureShowsOnTheButtonAtTheSameSize) {
   auto* img = dynamic_cast<pf::Image*>(b.g());
   ASSERT_NE(img, nullptr);
   b.grid_item->new_preload_texture("other");
-  EXPECT_EQ(img->texture(), Assets::get_textur("other"));
+  EXPECT_EQ(img->texture(), Assets::get_textur("other", 140, 60));
   EXPECT_EQ(b.grid_item->text_texture, "other");
   EXPECT_FLOAT_EQ(img->width, 140);
   EXPECT_FLOAT_EQ(img->height, 60);
@@ -269,6 +269,9 @@ TEST_F(Widget_test, SwappedPictureShowsOnTheButtonAtTheSameSize) {
   b.height(70);
   EXPECT_FLOAT_EQ(img->width, 45);
   EXPECT_FLOAT_EQ(img->height, 70);
+  // Made at the size it is shown at, so that drawing only copies it.
+  EXPECT_EQ(img->texture()->pixel_width(), 45);
+  EXPECT_EQ(img->texture()->pixel_height(), 70);
 }
 
 TEST_F(Widget_test, VisibleAndPositionMoveTheTextWithTheItem) {
@@ -382,7 +385,7 @@ TEST_F(Widget_test, SwapToAnUnknownPictureKeepsTheOldOne) {
   EXPECT_EQ(err.find("house12_110"), err.rfind("house12_110"));  // once
   pic.new_preload_texture("other");  // a real picture still swaps in
   EXPECT_EQ(pic.text_texture, "other");
-  EXPECT_EQ(pic.g->texture(), Assets::get_textur("other"));
+  EXPECT_EQ(pic.g->texture(), Assets::get_textur("other", 70, 50));
 
   Uni_image checker("no_such_picture");
   const auto placeholder = checker.g->texture();
@@ -390,7 +393,8 @@ TEST_F(Widget_test, SwapToAnUnknownPictureKeepsTheOldOne) {
   EXPECT_EQ(checker.g->texture(), placeholder);
   EXPECT_EQ(checker.text_texture, "no_such_picture");
   checker.new_preload_texture("pic110");
-  EXPECT_EQ(checker.g->texture(), Assets::get_textur("pic110"));
+  EXPECT_EQ(checker.g->texture(),
+            Assets::get_textur("pic110", q::r(16), q::r(16)));  // at the checker's size
 }
 
 TEST_F(Widget_test, GeneratedBitmapsCoverOneDesignPixelPerPixel) {

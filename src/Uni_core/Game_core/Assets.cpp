@@ -24,11 +24,45 @@ pf::Bitmap checker(int w, int h, int cell) {
 
 }  // namespace
 
+// An artwork picture's file, the size it is drawn at on this screen (its
+// own size scaled by f, cut to whole pixels) and the texture's size (at least
+// one pixel).
+struct Assets::Source {
+  std::string path;
+  int w = 0, h = 0;
+  int tw = 1, th = 1;
+};
+
+namespace {
+
+// The picture made at w x h device pixels: decoded and resampled to its own
+// size on this screen, then stretched to w x h as the screen stretches it. A
+// sound header over damaged data is found only now, maybe on the pictures'
+// own thread.
+pf::Bitmap make_picture(const std::string& path, int own_w, int own_h, int w, int h) {
+  pf::Bitmap src = pf::Bitmap::decode_png(path);
+  if (src.empty()) {
+    static std::mutex log;
+    std::lock_guard<std::mutex> lock(log);
+    std::fprintf(stderr, "brickvale: the picture %s cannot be read\n", path.c_str());
+    return checker(w, h, std::max(1, std::min(w, h) / 2));
+  }
+  if (own_w < 1 || own_h < 1) return pf::Bitmap::transparent(w, h);
+  pf::Bitmap own = src.resized(own_w, own_h);
+  src = {};  // the decoded source goes as soon as it is resampled
+  if (own_w == w && own_h == h) return own;
+  pf::Bitmap out = own.stretched_as_sdl(w, h);
+  return out.empty() ? std::move(own) : std::move(out);
+}
+
+}  // namespace
+
 void Assets::set_dir(const std::string& assets_dir) { only_png_files::set_dir(assets_dir); }
 
 void Assets::clear_caches() {
   gameTextures.clear();
   gameTextures_bitmap_data.clear();
+  gameTextures_sized.clear();
   missing_.clear();
   placeholder_.reset();
 }
@@ -39,11 +73,8 @@ const pf::Bitmap& Assets::get_bitmap_data(const std::string& name) {
   return tex ? tex->bitmap() : none;
 }
 
-std::shared_ptr<pf::Texture> Assets::artwork(const std::string& name) {
-  auto cached = gameTextures_bitmap_data.find(name);
-  if (cached != gameTextures_bitmap_data.end()) return cached->second;
-  if (!only_png_files::has(name)) return nullptr;
-
+bool Assets::source_of(const std::string& name, Source& out) {
+  if (!only_png_files::has(name)) return false;
   // The biggest variant the screen wants, scaled by f so that one design
   // pixel of the picture covers 1 / Main::scale device pixels.
   const double s = Main::scale;
@@ -58,29 +89,25 @@ std::shared_ptr<pf::Texture> Assets::artwork(const std::string& name) {
   }
   int sw = 0, sh = 0;
   // Listed but not readable as a picture: treated as missing.
-  if (!only_png_files::size_of(source, sw, sh)) return nullptr;
+  if (!only_png_files::size_of(source, sw, sh)) return false;
+  out.path = only_png_files::path_of(source);
+  out.w = conv::to_int(sw * f);
+  out.h = conv::to_int(sh * f);
+  out.tw = out.w < 1 ? 1 : out.w;
+  out.th = out.h < 1 ? 1 : out.h;
+  return true;
+}
 
-  const int w = conv::to_int(sw * f);
-  const int h = conv::to_int(sh * f);
-  const int tw = w < 1 ? 1 : w, th = h < 1 ? 1 : h;
+std::shared_ptr<pf::Texture> Assets::artwork(const std::string& name) {
+  auto cached = gameTextures_bitmap_data.find(name);
+  if (cached != gameTextures_bitmap_data.end()) return cached->second;
+  Source src;
+  if (!source_of(name, src)) return nullptr;
   // Decoded and resampled when first drawn (or asked for, or ahead on the
-  // pictures' own thread, so the maker holds its file's name); the decoded
-  // source goes as soon as the picture is made. Cached under the picture's
-  // own name.
-  auto tex =
-      std::make_shared<pf::Texture>(tw, th, [path = only_png_files::path_of(source), w, h, tw, th] {
-        pf::Bitmap src = pf::Bitmap::decode_png(path);
-        if (src.empty()) {
-          // A sound header over damaged data: found only now, maybe on the
-          // pictures' own thread.
-          static std::mutex log;
-          std::lock_guard<std::mutex> lock(log);
-          std::fprintf(stderr, "brickvale: the picture %s cannot be read\n", path.c_str());
-          return checker(tw, th, std::max(1, std::min(tw, th) / 2));
-        }
-        if (w < 1 || h < 1) return pf::Bitmap::transparent(tw, th);
-        return src.resized(w, h);
-      });
+  // pictures' own thread, so the maker holds its file's name). Cached under
+  // the picture's own name.
+  auto tex = std::make_shared<pf::Texture>(
+      src.tw, src.th, [src] { return make_picture(src.path, src.w, src.h, src.tw, src.th); });
   gameTextures_bitmap_data[name] = tex;
   return tex;
 }
@@ -100,6 +127,28 @@ std::shared_ptr<pf::Texture> Assets::get_textur(const std::string& name) {
   }
   gameTextures[name] = tex;
   return tex;
+}
+
+std::shared_ptr<pf::Texture> Assets::get_textur(const std::string& name, int w, int h) {
+  if (w <= 0 || h <= 0) return get_textur(name);
+  const auto key = std::make_tuple(name, w, h);
+  auto cached = gameTextures_sized.find(key);
+  if (cached != gameTextures_sized.end()) return cached->second;
+  Source src;
+  // At its own size, or not artwork: the picture as it is.
+  if (!source_of(name, src) || (src.tw == w && src.th == h)) return get_textur(name);
+  // Made at the drawn size, ahead like the others; the picture at its own
+  // size is made only if something draws it so.
+  auto tex = std::make_shared<pf::Texture>(
+      w, h, [src, w, h] { return make_picture(src.path, src.w, src.h, w, h); });
+  gameTextures_sized[key] = tex;
+  return tex;
+}
+
+bool Assets::has_picture(const std::string& name) {
+  if (gameTextures.count(name)) return true;
+  Source src;
+  return source_of(name, src) || bitmap_blocks::get_bmp_class(name) != nullptr;
 }
 
 std::shared_ptr<pf::Texture> Assets::placeholder() {
