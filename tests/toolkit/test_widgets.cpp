@@ -21,7 +21,8 @@ namespace {
 class Picture_dir {
  public:
   Picture_dir() {
-    root_ = fs::temp_directory_path() / ("bv_toolkit_pics_" + std::to_string(::getpid()));
+    // With an escape sequence in its name, as a player's --assets may have.
+    root_ = fs::temp_directory_path() / ("bv_toolkit_pics_\x1b[2J_" + std::to_string(::getpid()));
     fs::create_directories(root_ / "pictures");
     write("pic110", 110, 110, 0xFF2050A0);
     write("other", 40, 20, 0xFF20A050);
@@ -362,6 +363,7 @@ TEST_F(Widget_test, DamagedPictureShowsTheCheckerAtItsOwnSize) {
   EXPECT_EQ(b.pixel(0, 0), 0xFF000000u);
   EXPECT_EQ(b.pixel(b.width() - 1, 0), 0xFFFF00FFu);
   EXPECT_NE(err.find("damaged.png"), std::string::npos);
+  EXPECT_EQ(err.find('\x1b'), std::string::npos) << "the path is quoted, never sent raw";
 }
 
 // A swap to a name with no picture keeps what is shown, and its name; the bad

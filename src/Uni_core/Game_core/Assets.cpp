@@ -8,6 +8,7 @@
 #include "Main.h"
 #include "Uni_core/Game_core/bitmap_blocks.h"
 #include "Uni_core/Game_core/only_png_files.h"
+#include "platform/utf8.h"
 #include "q.h"
 
 namespace {
@@ -44,7 +45,7 @@ pf::Bitmap make_picture(const std::string& path, int own_w, int own_h, int w, in
   if (src.empty()) {
     static std::mutex log;
     std::lock_guard<std::mutex> lock(log);
-    std::fprintf(stderr, "brickvale: the picture %s cannot be read\n", path.c_str());
+    std::fprintf(stderr, "brickvale: the picture %s cannot be read\n", pf::utf8::quote_path(path).c_str());
     return checker(w, h, std::max(1, std::min(w, h) / 2));
   }
   if (own_w < 1 || own_h < 1) return pf::Bitmap::transparent(w, h);
