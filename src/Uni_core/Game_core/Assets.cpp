@@ -136,8 +136,11 @@ std::shared_ptr<pf::Texture> Assets::get_textur(const std::string& name, int w, 
   auto cached = gameTextures_sized.find(key);
   if (cached != gameTextures_sized.end()) return cached->second;
   Source src;
-  // At its own size, or not artwork: the picture as it is.
-  if (!source_of(name, src) || (src.tw == w && src.th == h)) return get_textur(name);
+  // Not artwork: the picture as it is.
+  if (!source_of(name, src)) return get_textur(name);
+  // At its own size: the same, kept under this size too, so that asking
+  // again reads no file header.
+  if (src.tw == w && src.th == h) return gameTextures_sized[key] = get_textur(name);
   // Made at the drawn size, ahead like the others; the picture at its own
   // size is made only if something draws it so.
   auto tex = std::make_shared<pf::Texture>(
