@@ -13,9 +13,10 @@ namespace artwork {
 
 inline std::string dir() { return BV_BINARY_DIR "/assets"; }
 
-// Points the registry at the artwork; true when it holds the picture `probe`.
+// Points the registry at the artwork (left as it is when already there);
+// true when it holds the picture `probe`.
 inline bool use(const std::string& probe) {
-  only_png_files::set_dir(dir());
+  if (only_png_files::dir() != dir()) only_png_files::set_dir(dir());
   return only_png_files::has(probe);
 }
 
