@@ -110,8 +110,9 @@ class Picture_reads : public Workers_env {
     visit(office().item("staff_btn"), staff_list(), staff_list().zone);
     visit(*staff_list().button_hire, hiring());
     close(hiring());
-    drag_from(*static_cast<office_workers_zone_item*>(staff_list().zone->array_of_items[3])->button65x65,
-              0, 0);
+    drag_from(
+        *static_cast<office_workers_zone_item*>(staff_list().zone->array_of_items[3])->button65x65,
+        0, 0);
     ASSERT_TRUE(member().visible);
     run(3);
     visit(member().item("change_btn"), change());

@@ -392,7 +392,8 @@ std::vector<Gather_case> gather_cases() {
       {"100 on one spot", std::vector<IRect>(100, IRect{10, 20, 30, 25})},
       {"200 in one row", {}},
       {"120 around one centre, nested", {}},
-      {"250 half off the screen, negative corners", scattered(250, 3000, 2000, 40, 3, -1500, -1000)},
+      {"250 half off the screen, negative corners",
+       scattered(250, 3000, 2000, 40, 3, -1500, -1000)},
       {"200 far out (a span of 2^30)", {}},
       {"70 far apart with empty ones between", {}, true},
   };
@@ -413,7 +414,8 @@ TEST(Region_gathering, FewRegionsCoveringEveryRectangle) {
     std::size_t given = 0;
     for (const IRect& r : g.rects) given += !r.empty();
     for (std::size_t cap : {std::size_t(1), std::size_t(8), std::size_t(24), no_cap}) {
-      SCOPED_TRACE(std::string(g.name) + ", at most " + (cap == no_cap ? "any" : std::to_string(cap)));
+      SCOPED_TRACE(std::string(g.name) + ", at most " +
+                   (cap == no_cap ? "any" : std::to_string(cap)));
       std::vector<IRect> merged = g.rects;
       merge_regions(merged, cap);
       ASSERT_FALSE(merged.empty());
@@ -440,7 +442,8 @@ TEST(Region_gathering, ChangesInAFewPlacesStayApart) {
     std::vector<IRect> rects;
     for (int cx : {0, 1820})
       for (int cy : {0, 980}) {
-        const auto crowd = scattered(per_corner, 100, 100, 8, unsigned(per_corner + cx + cy), cx, cy);
+        const auto crowd =
+            scattered(per_corner, 100, 100, 8, unsigned(per_corner + cx + cy), cx, cy);
         rects.insert(rects.end(), crowd.begin(), crowd.end());
       }
     for (std::size_t cap : {std::size_t(4), std::size_t(8), std::size_t(24)}) {

@@ -417,7 +417,8 @@ TEST_F(Widget_test, SwapsReadEachPictureSizeOnce) {
     EXPECT_EQ(only_png_files::size_reads().at(file), 1) << file;
   EXPECT_EQ(only_png_files::size_reads().count("both"), 0u) << "the variant drawn is the one read";
 
-  const fs::path dir = fs::temp_directory_path() / ("bv_toolkit_reads_" + std::to_string(::getpid()));
+  const fs::path dir =
+      fs::temp_directory_path() / ("bv_toolkit_reads_" + std::to_string(::getpid()));
   fs::create_directories(dir / "pictures");
   const std::string grown = (dir / "pictures" / "grown.png").string();
   const std::string text = (dir / "pictures" / "text.png").string();
