@@ -23,7 +23,7 @@ class Citylab_shots : public Window_shots<General_windows_env> {
 
   void SetUp() override {
     Window_shots::SetUp();
-    if (IsSkipped()) return;
+    if (IsSkipped() || HasFatalFailure()) return;
     put_main_scene();
 
     // A city some way into the game.

@@ -23,7 +23,7 @@ class Company_shots : public Window_shots<Company_env> {
 
   void SetUp() override {
     Window_shots::SetUp();
-    if (IsSkipped()) return;
+    if (IsSkipped() || HasFatalFailure()) return;
     put_display_root();
     redraw_before_picture = true;
 

@@ -7,7 +7,7 @@
 #include "Game/Company/more_exp.h"
 #include "Game/info_scr.h"
 #include "Logic/Lcompany.h"
-#include "Uni_core/Game_core/only_png_files.h"
+#include "support/artwork.h"
 #include "game_env.h"
 #include "platform/renderer.h"
 
@@ -75,8 +75,7 @@ class Dimming_stage_pixels : public Game_env {
 };
 
 TEST_F(Dimming_stage_pixels, StripsBesideTheCanvasDarkenUnderADimmingLayer) {
-  only_png_files::set_dir(BV_BINARY_DIR "/assets");
-  if (!only_png_files::has("bg")) GTEST_SKIP() << "artwork not built";
+  BV_USE_ARTWORK("bg");
   ASSERT_GT(Main::x800, 0);
   // The display root with its own scene, strips included.
   pf::Stage root_stage;

@@ -17,7 +17,7 @@
 #include "Logic/Lcompany.h"
 #include "Logic/Lmain_scene.h"
 #include "Logic/Lworkers.h"
-#include "Uni_core/Game_core/only_png_files.h"
+#include "support/artwork.h"
 #include "game_env.h"
 #include "platform/renderer.h"
 #include "platform/texture.h"
@@ -69,8 +69,7 @@ class First_minutes : public Game_env, public ::testing::WithParamInterface<Size
 };
 
 TEST_P(First_minutes, TapsABuilderAndTheChooser) {
-  only_png_files::set_dir(BV_BINARY_DIR "/assets");
-  if (!only_png_files::has("bg")) GTEST_SKIP() << "artwork not built";
+  BV_USE_ARTWORK("bg");
   pf::tweens().advance(Main::now_date_time);
   play(1.5);
   shot("1_fresh");

@@ -22,7 +22,7 @@ class General_window_shots : public Window_shots<General_windows_env> {
 
   void SetUp() override {
     Window_shots::SetUp();
-    if (IsSkipped()) return;
+    if (IsSkipped() || HasFatalFailure()) return;
     put_main_scene();
   }
 

@@ -6,7 +6,7 @@
 #include "Game/Workers/workers_scr.h"
 #include "Game/info_scr.h"
 #include "Logic/Lworkers.h"
-#include "Uni_core/Game_core/only_png_files.h"
+#include "support/artwork.h"
 #include "Uni_core/Other/zone_table.h"
 #include "Uni_core/Uni_zone.h"
 #include "game_env.h"
@@ -22,8 +22,7 @@ class Render_paths_game : public Sized_game_env {
   std::unique_ptr<Path_renderer> kept;
 
   void SetUp() override {
-    only_png_files::set_dir(BV_BINARY_DIR "/assets");
-    if (!only_png_files::has("bg")) GTEST_SKIP() << "artwork not built";
+    BV_USE_ARTWORK("bg");
     Sized_game_env::SetUp();
     kept = std::make_unique<Path_renderer>(Path::accelerated, Main::wid, Main::hei);
     ASSERT_TRUE(*kept);

@@ -3,7 +3,7 @@
 #include <cstdlib>
 
 #include "Game_main.h"
-#include "Uni_core/Game_core/only_png_files.h"
+#include "support/artwork.h"
 #include "game_env.h"
 #include "platform/renderer.h"
 
@@ -19,8 +19,7 @@ int distance(uint32_t a, uint32_t b) {
 class Stage_edges : public Sized_game_env {};
 
 TEST_P(Stage_edges, SidesContinueTheBackdrop) {
-  only_png_files::set_dir(BV_BINARY_DIR "/assets");
-  if (!only_png_files::has("bg")) GTEST_SKIP() << "artwork not built";
+  BV_USE_ARTWORK("bg");
   ASSERT_GT(Main::x800, 0);
   // The display root as the program runs it: its own stage, its own scene.
   pf::Stage root_stage;

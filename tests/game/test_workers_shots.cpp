@@ -13,7 +13,7 @@ class Workers_shots : public Window_shots<Workers_env> {
 
   void SetUp() override {
     Window_shots::SetUp();
-    if (IsSkipped()) return;
+    if (IsSkipped() || HasFatalFailure()) return;
     Lworkers::init();  // role names in the language
     put_main_scene();
     // A company well on its way.

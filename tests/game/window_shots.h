@@ -15,7 +15,7 @@
 #include "Game_main.h"
 #include "Main.h"
 #include "Translater.h"
-#include "Uni_core/Game_core/only_png_files.h"
+#include "support/artwork.h"
 #include "Uni_core/Uni_screen.h"
 #include "platform/display.h"
 #include "platform/renderer.h"
@@ -49,11 +49,10 @@ class Window_shots : public Env, public ::testing::WithParamInterface<Shot> {
   }
 
   // The env, the artwork and the language; a test then places its scene
-  // (the windows look their texts up when laid out) unless skipped.
+  // (the windows look their texts up when laid out) unless it ended here.
   void SetUp() override {
     Env::SetUp();
-    only_png_files::set_dir(BV_BINARY_DIR "/assets");
-    if (!only_png_files::has("bg_big2")) GTEST_SKIP() << "artwork not built";
+    BV_USE_ARTWORK("bg_big2");
     Translater::Initialization();
     if (std::string(GetParam().lang) == "ru") {
       Translater::to_rus();

@@ -10,7 +10,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <algorithm>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <random>
 #include <string>
@@ -349,6 +351,179 @@ TEST(Frame_diff, RegionsMergeWhenCloseAndStayFew) {
   long long area = 0;
   for (const IRect& m : merged) area += m.area();
   EXPECT_LT(area, 2 * 310 * 210);
+}
+
+// Past 48 rectangles the regions are first gathered by place. Whatever the
+// rectangles and the cap: at most the cap, and at most a few dozen even with
+// no cap (the pair scans stay cheap), every rectangle still covered, and
+// changes in a few places kept apart.
+struct Gather_case {
+  const char* name;
+  std::vector<IRect> rects;
+  bool apart = false;  // no two worth drawing as one
+};
+
+std::vector<IRect> scattered(int n, int w, int h, int size, unsigned seed, int x0 = 0, int y0 = 0) {
+  std::mt19937 rng(seed);
+  std::vector<IRect> out;
+  for (int i = 0; i < n; ++i) {
+    const int x = x0 + int(rng() % unsigned(w - size)), y = y0 + int(rng() % unsigned(h - size));
+    const int rw = 1 + int(rng() % unsigned(size)), rh = 1 + int(rng() % unsigned(size));
+    out.push_back({x, y, x + rw, y + rh});
+  }
+  return out;
+}
+// n small rectangles, each far from the others.
+std::vector<IRect> far_apart(int n) {
+  std::vector<IRect> out;
+  for (int i = 0; i < n; ++i) {
+    const int x = (i % 10) * 3000, y = (i / 10) * 3000;
+    out.push_back({x, y, x + 3, y + 3});
+  }
+  return out;
+}
+std::vector<Gather_case> gather_cases() {
+  std::vector<Gather_case> c = {
+      {"48 far apart (not gathered)", far_apart(48), true},
+      {"49 far apart", far_apart(49), true},
+      {"300 far apart", far_apart(300), true},
+      {"10000 scattered on a 1920x1080 screen", scattered(10000, 1920, 1080, 12, 1)},
+      {"400 of every size", scattered(400, 1920, 1080, 900, 2)},
+      {"100 on one spot", std::vector<IRect>(100, IRect{10, 20, 30, 25})},
+      {"200 in one row", {}},
+      {"120 around one centre, nested", {}},
+      {"250 half off the screen, negative corners",
+       scattered(250, 3000, 2000, 40, 3, -1500, -1000)},
+      {"200 far out (a span of 2^30)", {}},
+      {"70 far apart with empty ones between", {}, true},
+  };
+  for (int i = 0; i < 200; ++i) c[6].rects.push_back({i * 9, 500, i * 9 + 4, 501});
+  for (int i = 1; i <= 120; ++i) c[7].rects.push_back({1000 - i, 500 - i, 1000 + i, 500 + i});
+  for (int i = 0; i < 200; ++i) {
+    const int x = (i % 2 ? 1 : -1) * (1 << 29) + (i * 7919) % 100000, y = (i * 104729) % (1 << 28);
+    c[9].rects.push_back({x, y, x + 50, y + 50});
+  }
+  for (const IRect& r : far_apart(70))
+    c[10].rects.push_back(c[10].rects.size() % 3 ? r : IRect{r.x0, r.y0, r.x0, r.y1});
+  return c;
+}
+
+TEST(Region_gathering, FewRegionsCoveringEveryRectangle) {
+  constexpr std::size_t no_cap = std::numeric_limits<std::size_t>::max();
+  for (const Gather_case& g : gather_cases()) {
+    std::size_t given = 0;
+    for (const IRect& r : g.rects) given += !r.empty();
+    for (std::size_t cap : {std::size_t(1), std::size_t(8), std::size_t(24), no_cap}) {
+      SCOPED_TRACE(std::string(g.name) + ", at most " +
+                   (cap == no_cap ? "any" : std::to_string(cap)));
+      std::vector<IRect> merged = g.rects;
+      merge_regions(merged, cap);
+      ASSERT_FALSE(merged.empty());
+      EXPECT_LE(merged.size(), std::min<std::size_t>(cap, 48));
+      if (g.apart && given <= 48 && cap == no_cap) {
+        EXPECT_EQ(merged.size(), given) << "far apart, none merge";
+      }
+      for (const IRect& m : merged) EXPECT_FALSE(m.empty());
+      int uncovered = 0;
+      for (const IRect& r : g.rects) {
+        bool covered = false;
+        for (const IRect& m : merged) covered = covered || m.contains(r);
+        uncovered += !covered;
+      }
+      EXPECT_EQ(uncovered, 0) << "of " << g.rects.size();
+    }
+  }
+}
+
+// Changes crowded in the four corners of the screen stay four small places,
+// whatever their number: the gathering neither joins corners nor spreads.
+TEST(Region_gathering, ChangesInAFewPlacesStayApart) {
+  for (int per_corner : {13, 30, 500}) {
+    std::vector<IRect> rects;
+    for (int cx : {0, 1820})
+      for (int cy : {0, 980}) {
+        const auto crowd =
+            scattered(per_corner, 100, 100, 8, unsigned(per_corner + cx + cy), cx, cy);
+        rects.insert(rects.end(), crowd.begin(), crowd.end());
+      }
+    for (std::size_t cap : {std::size_t(4), std::size_t(8), std::size_t(24)}) {
+      std::vector<IRect> merged = rects;
+      merge_regions(merged, cap);
+      long long area = 0;
+      for (const IRect& m : merged) area += m.area();
+      EXPECT_LE(area, 4 * 100 * 100) << per_corner << " a corner, at most " << cap;
+    }
+  }
+}
+
+// The renderer with more changes in a frame than it gathers past: the kept
+// frame is the full redraw's, on both paths, and crowded changes draw only
+// around themselves.
+class Many_changes : public ::testing::TestWithParam<Path> {};
+
+INSTANTIATE_TEST_SUITE_P(BothPaths, Many_changes,
+                         ::testing::Values(Path::software, Path::accelerated),
+                         [](const ::testing::TestParamInfo<Path>& i) {
+                           return pf::testing::path_name(i.param);
+                         });
+
+TEST_P(Many_changes, AFrameOfManyChangesEndsAsAFullRedraw) {
+  constexpr int w = 640, h = 360, cols = 32, rows = 18;
+  Stage stage;
+  place(stage.add<Image>(picture(w, h, 0x305070)), 0, 0, w, h);
+  std::vector<Box*> cells;
+  std::vector<Image*> icons;
+  const auto icon = picture(16, 16, 0x00ff00, 2, 3), other_icon = picture(12, 20, 0xff00ff);
+  for (int y = 0; y < rows; ++y)
+    for (int x = 0; x < cols; ++x) {
+      Box* b = place(stage.add<Box>(), x * 20 + 2.5f, y * 20 + 2.25f, 9, 7);
+      b->fill = {uint8_t(x * 8), uint8_t(y * 14), 160, 200};
+      cells.push_back(b);
+      // Every seventh a picture drawn stretched, which regions must not cut.
+      if ((x + y) % 7 == 0)
+        icons.push_back(place(stage.add<Image>(icon), x * 20 + 9.5f, y * 20 + 8.75f, 10.5f, 9.25f));
+    }
+  Path_renderer kept(GetParam(), w, h);
+  ASSERT_TRUE(kept);
+  kept->draw_stage(stage);
+  kept->present();
+
+  std::mt19937 rng(11);
+  int frame = 0;
+  const auto change = [&](const std::vector<int>& which) {
+    ++frame;
+    for (int i : which) {
+      Box* b = cells[std::size_t(i)];
+      b->fill.r = uint8_t(b->fill.r + 97);
+      b->x += (frame % 2 ? 1.5f : -1.5f);
+    }
+    if (frame % 3 == 0)
+      for (std::size_t k = 0; k < icons.size(); k += 5)
+        icons[k]->set_texture(frame % 2 ? other_icon : icon);
+    kept->draw_stage(stage);
+    kept->present();
+    return kept->last_drawn_pixels();
+  };
+  const auto random_cells = [&](int n) {
+    std::vector<int> all(cells.size());
+    for (std::size_t i = 0; i < all.size(); ++i) all[i] = int(i);
+    std::shuffle(all.begin(), all.end(), rng);
+    return std::vector<int>(all.begin(), all.begin() + n);
+  };
+  for (int n : {24, 25, 48, 49, 70, 200, cols * rows}) {
+    change(random_cells(n));
+    expect_kept_as_full(kept, stage, std::to_string(n) + " cells changed at random");
+  }
+  // Two crowds of 30 changes, in opposite corners.
+  std::vector<int> crowds;
+  for (int y = 0; y < 5; ++y)
+    for (int x = 0; x < 6; ++x) {
+      crowds.push_back(y * cols + x);
+      crowds.push_back((rows - 1 - y) * cols + (cols - 1 - x));
+    }
+  const long long drawn = change(crowds);
+  expect_kept_as_full(kept, stage, "two crowds of changes");
+  EXPECT_LT(drawn, w * h / 4) << "two corners, not the screen";
 }
 
 }  // namespace

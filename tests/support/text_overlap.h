@@ -2,7 +2,9 @@
 // No text lies on another text or on a mark: the ink of every shown text
 // under a node, laid out as the renderer lays it out (font, wrapping,
 // alignment in its box, clips), must not meet the ink of another, nor the
-// rectangles the caller names as marks. All in stage device pixels.
+// rectangles the caller names as marks. All in stage device pixels. A text
+// whose ink cannot be measured (no font, nothing rendered) fails, and so does
+// a check that finds no text at all: it would pass on nothing.
 #include <SDL_ttf.h>
 #include <gtest/gtest.h>
 
@@ -35,17 +37,24 @@ inline std::optional<pf::Rect> cut(const pf::Rect& a, const std::optional<pf::Re
   return pf::Rect{x0, y0, x1 - x0, y1 - y0};
 }
 
-// The ink of one field drawn at (sx, sy): the covered pixels' bounding box.
+// The ink of one field drawn at (sx, sy): the covered pixels' bounding box;
+// none for a text of blanks. A text that cannot be measured is a failure.
 inline std::optional<pf::Rect> ink_of(const pf::TextField& t, float sx, float sy) {
   const std::string shown = pf::text::valid_utf8_prefix(t.text);
   if (shown.empty()) return std::nullopt;
   const int px = std::clamp(pf::px_round(t.size), 1, 1024);
   TTF_Font* font = pf::text::font_for(t.font, t.bold, px, shown);
-  if (!font) return std::nullopt;
+  if (!font) {
+    ADD_FAILURE() << "no font \"" << t.font << "\" to measure \"" << t.text << "\"";
+    return std::nullopt;
+  }
   const int wrap = t.wrap && t.width >= 1 ? pf::px_round(t.width) : 0;
   SDL_Surface* s = TTF_RenderUTF8_Blended_Wrapped(font, shown.c_str(), SDL_Color{255, 255, 255, 255},
                                                   Uint32(wrap));
-  if (!s) return std::nullopt;
+  if (!s) {
+    ADD_FAILURE() << "\"" << t.text << "\" does not render: " << TTF_GetError();
+    return std::nullopt;
+  }
   int x0 = s->w, y0 = s->h, x1 = -1, y1 = -1;
   SDL_LockSurface(s);
   for (int y = 0; y < s->h; ++y) {
@@ -106,10 +115,13 @@ inline std::string describe(const Inked& i) {
          std::to_string(int(i.ink.h));
 }
 
-// Fails for each pair of texts whose ink meets, and for each text on a mark.
+// Fails for each pair of texts whose ink meets, for each text on a mark, and
+// when fewer than `at_least` texts show under root.
 inline void expect_no_text_on_text(const pf::DisplayObject& root,
-                                   const std::vector<pf::Rect>& marks = {}) {
+                                   const std::vector<pf::Rect>& marks = {},
+                                   std::size_t at_least = 1) {
   const std::vector<Inked> texts = inked_texts(root);
+  EXPECT_GE(texts.size(), at_least) << "texts shown under \"" << root.name << "\"";
   for (std::size_t i = 0; i < texts.size(); ++i) {
     for (std::size_t j = i + 1; j < texts.size(); ++j)
       EXPECT_FALSE(meet(texts[i].ink, texts[j].ink))

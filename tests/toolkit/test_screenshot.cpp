@@ -10,7 +10,7 @@
 #include <unistd.h>
 
 #include "Translater.h"
-#include "Uni_core/Game_core/only_png_files.h"
+#include "support/artwork.h"
 #include "platform/renderer.h"
 #include "platform/texture.h"
 #include "sample_window.h"
@@ -149,10 +149,8 @@ TEST_P(Screenshot_test, SampleWindowDrawsWhereItsTableSays) {
 }
 
 TEST_P(Screenshot_test, SampleWindowWithTheGameArtwork) {
-  const std::string art = BV_BINARY_DIR "/assets";
-  only_png_files::set_dir(art);
-  if (!only_png_files::has("bg_big2")) GTEST_SKIP() << "artwork not built in " << art;
-  render(art, "art_" + size_name() + ".png");
+  BV_USE_ARTWORK("bg_big2");
+  render(artwork::dir(), "art_" + size_name() + ".png");
   EXPECT_TRUE(Assets::missing().empty()) << *Assets::missing().begin();
   // A tap on the close button closes the window.
   tap(win->item("close").x() - win->left + 65, 282);

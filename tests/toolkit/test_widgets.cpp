@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <string>
 
 #include <unistd.h>
@@ -397,6 +398,51 @@ TEST_F(Widget_test, SwapToAnUnknownPictureKeepsTheOldOne) {
   checker.new_preload_texture("pic110");
   EXPECT_EQ(checker.g->texture(),
             Assets::get_textur("pic110", q::r(16), q::r(16)));  // at the checker's size
+}
+
+// Swaps back and forth, at the widget's size and at others, read each
+// picture's size from its file once; a file that is no picture is read once
+// too and stays missing. A new listing reads again, so a file replaced
+// between listings shows at its new size.
+TEST_F(Widget_test, SwapsReadEachPictureSizeOnce) {
+  screen(1920, 1080);  // the x20 and x15 variants are the files read
+  Uni_image img("pic110", 70, 70);
+  for (int round = 0; round < 3; ++round)
+    for (const char* name : {"other", "both", "mid", "pic110", "house12_110", "damaged"}) {
+      img.new_preload_texture(name);
+      img.show(name, 50 + round, 40);
+      EXPECT_TRUE(Assets::has_picture(name) || std::string(name) == "house12_110") << name;
+    }
+  for (const char* file : {"other", "bothx20", "midx15", "pic110", "damaged"})
+    EXPECT_EQ(only_png_files::size_reads().at(file), 1) << file;
+  EXPECT_EQ(only_png_files::size_reads().count("both"), 0u) << "the variant drawn is the one read";
+
+  const fs::path dir =
+      fs::temp_directory_path() / ("bv_toolkit_reads_" + std::to_string(::getpid()));
+  fs::create_directories(dir / "pictures");
+  const std::string grown = (dir / "pictures" / "grown.png").string();
+  const std::string text = (dir / "pictures" / "text.png").string();
+  ASSERT_TRUE(pf::Bitmap::solid(30, 20, 0xFF102030).save_png(grown));
+  { std::ofstream(text) << "not a picture at all, only words"; }
+  only_png_files::set_dir(dir.string());
+  int w = 0, h = 0;
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_FALSE(only_png_files::size_of("text", w, h));
+    ASSERT_TRUE(only_png_files::size_of("grown", w, h));
+  }
+  EXPECT_EQ(only_png_files::size_reads().at("text"), 1);
+  EXPECT_EQ(only_png_files::size_reads().at("grown"), 1);
+  EXPECT_EQ(w, 30);
+  ASSERT_TRUE(pf::Bitmap::solid(60, 45, 0xFF102030).save_png(grown));
+  ASSERT_TRUE(only_png_files::size_of("grown", w, h));
+  EXPECT_EQ(w, 30) << "known for this listing";
+  only_png_files::set_dir(dir.string());
+  ASSERT_TRUE(only_png_files::size_of("grown", w, h));
+  EXPECT_EQ(w, 60);
+  EXPECT_EQ(h, 45);
+  std::error_code ec;
+  fs::remove_all(dir, ec);
+  Assets::set_dir(pics->path());
 }
 
 TEST_F(Widget_test, GeneratedBitmapsCoverOneDesignPixelPerPixel) {
