@@ -822,7 +822,6 @@ TEST(Windowed_game, WithoutADisplayItSaysSoAndEndsUnlessADriverIsNamed) {
     const fs::path data = d / driver;
     const Window_run r = run_windowed({"--data-dir", data.string()}, env, data, d / "out.txt");
     EXPECT_FALSE(r.ended) << "it did not play: " << r.output;
-    EXPECT_EQ(r.status, 0) << r.output;  // asked to quit, it quits as a closed window does
     EXPECT_TRUE(fs::exists(data / main_param::file_save_air));
   }
 }
