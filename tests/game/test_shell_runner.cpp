@@ -15,6 +15,7 @@
 #include <fstream>
 #include <functional>
 #include <map>
+#include <sstream>
 #include <string>
 #include <thread>
 
@@ -490,8 +491,9 @@ constexpr const char* as_nobody = "setpriv --reuid=65534 --regid=65534 --clear-g
 
 // Data directories the game cannot write, each holding an earlier save, for
 // the user the game runs as (`as`, put before the program). No mode stops
-// root: as root the read-only one is immutable, and another user's is played
-// by nobody. A case that cannot be made is a failure, never a pass.
+// root: as root the read-only one is immutable (or, where the file system has
+// no such flag, played by nobody), and another user's is played by nobody. A
+// case that cannot be made is a failure, never a pass.
 struct Unwritable_dir {
   std::string what;
   fs::path dir;
@@ -504,18 +506,16 @@ class Unwritable_dirs {
     const fs::path ro = d / "read-only";
     fs::create_directories(ro);
     write(ro / main_param::file_save_air, "an earlier save");
-    if (root_) {
-      if (std::system(("chattr +i " + sh_quote(ro.string()) + " 2>/dev/null").c_str()) != 0) {
-        problem = "chattr +i does not work on " + ro.string();
-        return;
-      }
+    std::string ro_as;
+    if (root_ && std::system(("chattr +i " + sh_quote(ro.string()) + " 2>/dev/null").c_str()) == 0) {
       frozen_ = ro;
     } else {
       fs::permissions(ro, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
                               fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec);
       read_only_ = ro;
+      if (root_) ro_as = as_nobody;
     }
-    cases.push_back({"a read-only directory", ro, ""});
+    cases.push_back({"a read-only directory", ro, ro_as});
     if (root_) {
       const fs::path theirs = d / "theirs";
       fs::create_directories(theirs);
@@ -694,9 +694,10 @@ TEST(Headless_game, AScriptThatBeginsWithAByteOrderMarkRuns) {
 namespace {
 
 // The game windowed, its environment changed as given (nullptr unsets a
-// variable), both streams to `out`.
+// variable), both streams to `out`, run by the command `as` when one is given.
 pid_t start_windowed(const std::vector<std::string>& args,
-                     const std::vector<std::pair<std::string, const char*>>& env, const fs::path& out) {
+                     const std::vector<std::pair<std::string, const char*>>& env, const fs::path& out,
+                     const std::string& as) {
   std::vector<std::string> vars;
   for (char** e = environ; *e; ++e) {
     const std::string v = *e;
@@ -709,7 +710,10 @@ pid_t start_windowed(const std::vector<std::string>& args,
   std::vector<char*> envp;
   for (std::string& v : vars) envp.push_back(v.data());
   envp.push_back(nullptr);
-  std::vector<std::string> argv_s = {BV_BINARY_DIR "/brickvale"};
+  std::vector<std::string> argv_s;
+  std::istringstream words(as);
+  for (std::string w; words >> w;) argv_s.push_back(w);
+  argv_s.push_back(BV_BINARY_DIR "/brickvale");
   argv_s.insert(argv_s.end(), args.begin(), args.end());
   std::vector<char*> argv;
   for (std::string& a : argv_s) argv.push_back(a.data());
@@ -719,7 +723,7 @@ pid_t start_windowed(const std::vector<std::string>& args,
   posix_spawn_file_actions_addopen(&fa, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
   posix_spawn_file_actions_adddup2(&fa, 1, 2);
   pid_t pid = -1;
-  if (posix_spawn(&pid, argv[0], &fa, nullptr, argv.data(), envp.data()) != 0) pid = -1;
+  if (posix_spawnp(&pid, argv[0], &fa, nullptr, argv.data(), envp.data()) != 0) pid = -1;
   posix_spawn_file_actions_destroy(&fa);
   return pid;
 }
@@ -737,9 +741,9 @@ struct Window_run {
 // quit, as a window manager asks.
 Window_run run_windowed(const std::vector<std::string>& args,
                         const std::vector<std::pair<std::string, const char*>>& env, const fs::path& data,
-                        const fs::path& out) {
+                        const fs::path& out, const std::string& as = "") {
   Window_run r;
-  const pid_t pid = start_windowed(args, env, out);
+  const pid_t pid = start_windowed(args, env, out, as);
   if (pid < 0) return r;
   int st = 0;
   std::string first;
@@ -807,7 +811,8 @@ TEST(Windowed_game, WithoutADisplayItSaysSoAndEndsUnlessADriverIsNamed) {
     ASSERT_EQ(dirs.problem, "");
     const fs::path ro = dirs.cases.front().dir;
     const auto before = listing(ro);
-    const Window_run r = run_windowed({"--data-dir", ro.string()}, no_display, ro, d / "out.txt");
+    const Window_run r =
+        run_windowed({"--data-dir", ro.string()}, no_display, ro, d / "out.txt", dirs.cases.front().as);
     EXPECT_TRUE(r.ended) << r.output;
     EXPECT_EQ(r.status, 1) << r.output;
     EXPECT_NE(r.output.find("brickvale: progress cannot be kept in the data directory \"" + ro.string() + "\""),
