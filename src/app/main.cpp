@@ -8,6 +8,7 @@
 #include <string>
 
 #include "Main.h"
+#include "Uni_core/Game_core/only_png_files.h"
 #include "main_param.h"
 #include "platform/app.h"
 #include "platform/instance_lock.h"
@@ -33,14 +34,14 @@ pf::AppHandlers shell_handlers() {
 }
 
 // Class set-up, the services, then the construction (start-up).
-void start_game(const pf::Settings& s, const std::string& data_dir, pf::DisplayList& display,
-                int stage_w, int stage_h) {
+void start_game(const pf::Settings& s, const std::string& data_dir, const std::string& assets_dir,
+                pf::DisplayList& display, int stage_w, int stage_h) {
   Main::runtime.display = &display;
   Main::runtime.screen_w = stage_w;
   Main::runtime.screen_h = stage_h;
   Main::runtime.device_lang = s.lang.empty() ? pf::device_language() : s.lang;
   Main::runtime.data_dir = data_dir;
-  Main::runtime.assets_dir = pf::resolve_assets_dir(s);
+  Main::runtime.assets_dir = assets_dir;
   Main::runtime.device_overlay = true;
   main_param::Analytics_id = s.analytics_key;
   main_param::google_inapp = s.billing_key;
@@ -55,6 +56,33 @@ void start_game(const pf::Settings& s, const std::string& data_dir, pf::DisplayL
   cfg.analytics = s.analytics;
   Main::install_desktop_services(cfg);
   Main::construct();
+}
+
+// A game that cannot write its data directory would play a whole session and
+// keep none of it: it says so and ends. A disk that fills later in play is
+// the saves' own affair.
+bool can_keep_progress_in(const std::string& data_dir, const pf::Settings& s) {
+  std::string why;
+  if (pf::can_write_dir(data_dir, why)) return true;
+  const std::string dir = pf::utf8::quote_path(data_dir);
+  std::fprintf(stderr,
+               "brickvale: progress cannot be kept in the data directory %s: no file can be made "
+               "there (%s); choose another with --data-dir DIR\n",
+               dir.c_str(), why.c_str());
+  if (!s.headless) {
+    const std::string lang = s.lang.empty() ? pf::device_language() : s.lang;
+    if (lang == "ru")
+      pf::show_error_box("Brickvale", "Brickvale не может сохранять прогресс в папке\n" + dir +
+                                          ":\nв ней нельзя создать файл (" + why +
+                                          ").\nЗапустите игру с --data-dir и папкой, в которую можно "
+                                          "записывать.");
+    else
+      pf::show_error_box("Brickvale", "Brickvale cannot keep your progress in\n" + dir +
+                                          ":\nno file can be made there (" + why +
+                                          ").\nStart the game with --data-dir and a folder you can "
+                                          "write to.");
+  }
+  return false;
 }
 
 // One game per data directory: a second one would write over the first one's
@@ -102,12 +130,21 @@ int main(int argc, char** argv) {
     case pf::ParseOutcome::run: break;
   }
 
+  // Without artwork every window is squares of the placeholder: said before
+  // anything is made.
+  const std::string assets_dir = pf::resolve_assets_dir(settings);
+  if (const std::string none = only_png_files::no_artwork_in(assets_dir); !none.empty()) {
+    std::fprintf(stderr, "brickvale: %s%s\n", none.c_str(),
+                 settings.assets_dir.empty() ? " (pass --assets DIR)" : "");
+    return 1;
+  }
   std::string error;
   const std::string data_dir = pf::resolve_data_dir(settings, error);
   if (data_dir.empty()) {
     std::fprintf(stderr, "brickvale: %s\n", error.c_str());
     return 1;
   }
+  if (!can_keep_progress_in(data_dir, settings)) return 1;
   std::unique_ptr<pf::InstanceLock> lock;
   if (!only_game_on(data_dir, settings, lock)) return 1;
   const pf::AppHandlers handlers = shell_handlers();
@@ -123,7 +160,7 @@ int main(int argc, char** argv) {
       std::fprintf(stderr, "brickvale: %s\n", error.c_str());
       return 1;
     }
-    start_game(settings, data_dir, rt->display(), rt->stage_width(), rt->stage_height());
+    start_game(settings, data_dir, assets_dir, rt->display(), rt->stage_width(), rt->stage_height());
     const int rc = rt->run(script, handlers, error);
     if (rc != 0) std::fprintf(stderr, "brickvale: %s\n", error.c_str());
     return rc;
@@ -135,6 +172,6 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "brickvale: %s\n", error.c_str());
     return 1;
   }
-  start_game(settings, data_dir, rt->display(), rt->stage_width(), rt->stage_height());
+  start_game(settings, data_dir, assets_dir, rt->display(), rt->stage_width(), rt->stage_height());
   return rt->run(handlers);
 }

@@ -11,6 +11,7 @@
 #include "platform/renderer.h"
 #include "platform/text.h"
 #include "platform/texture.h"
+#include "platform/utf8.h"
 
 namespace pf {
 
@@ -42,10 +43,34 @@ void restrict_orientations(const std::function<bool(Orientation)>& allowed) {
   SDL_SetHint(SDL_HINT_ORIENTATIONS, orientation_hint(allowed).c_str());
 }
 
+namespace {
+
+// The video drivers that show nothing. SDL falls back to one of them when it
+// reaches no display.
+bool shows_nothing() {
+  const char* driver = SDL_GetCurrentVideoDriver();
+  return !driver || SDL_strcmp(driver, "offscreen") == 0 || SDL_strcmp(driver, "dummy") == 0;
+}
+
+// Why a window would be seen by nobody, or empty when it has a display (or the
+// player named a driver: that one is used as asked).
+std::string no_display() {
+  const char* asked = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+  if ((asked && *asked) || !shows_nothing()) return {};
+  const char* x = SDL_getenv("DISPLAY");
+  const std::string why =
+      x && *x ? "the display " + utf8::quote(x) + " cannot be opened" : std::string("DISPLAY is not set");
+  return "no display to show the window on (" + why +
+         "); to run without one, use --headless --script FILE";
+}
+
+}  // namespace
+
 void show_error_box(const std::string& title, const std::string& text) {
-  const char* driver = SDL_getenv("SDL_VIDEODRIVER");
-  if (driver && SDL_strcmp(driver, "dummy") == 0) return;
-  SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), text.c_str(), nullptr);
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return;
+  if (!shows_nothing())
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), text.c_str(), nullptr);
+  SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
 bool run_frame(DisplayList& display, const AppHandlers& h) {
@@ -57,6 +82,10 @@ bool run_frame(DisplayList& display, const AppHandlers& h) {
 std::unique_ptr<App> App::open(const Settings& s, std::string& error) {
   if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
     error = std::string("cannot start the video system: ") + SDL_GetError();
+    return nullptr;
+  }
+  if (error = no_display(); !error.empty()) {
+    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER);
     return nullptr;
   }
   std::unique_ptr<App> app(new App());

@@ -45,7 +45,8 @@ std::string orientation_hint(const std::function<bool(Orientation)>& allowed);
 void restrict_orientations(const std::function<bool(Orientation)>& allowed);
 
 // A message box with one button, for a start that cannot go on; it waits for
-// the player. Shown with or without a window, never under the dummy video driver.
+// the player. Shown with or without a window; skipped where nothing can show
+// it (no display, or the dummy or offscreen video driver).
 void show_error_box(const std::string& title, const std::string& text);
 
 // One frame of a runtime: tweens to the clock, the game's step, drawing.
@@ -56,7 +57,8 @@ class App {
  public:
   // Starts SDL's video, opens the window (the size of the settings, or the
   // desktop when full screen) and its renderer. nullptr with error set when
-  // there is no display or renderer.
+  // there is no display or renderer; SDL's fallback to a driver that shows
+  // nothing counts as no display, unless SDL_VIDEODRIVER names the driver.
   static std::unique_ptr<App> open(const Settings& s, std::string& error);
   ~App();
 

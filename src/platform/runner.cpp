@@ -6,6 +6,7 @@
 #include <cmath>
 #include <fstream>
 #include <sstream>
+#include <string_view>
 
 #include "platform/renderer.h"
 #include "platform/utf8.h"
@@ -79,8 +80,15 @@ bool parse_script(std::istream& in, const std::string& name, Script& out, std::s
     return false;
   };
   bool too_long = false;
-  while (read_line(in, raw, max_script_line, too_long)) {
+  // A byte order mark, as some editors begin a file with, is no part of the
+  // first line.
+  static constexpr std::string_view bom = "\xEF\xBB\xBF";
+  while (read_line(in, raw, max_script_line + (line == 0 ? bom.size() : 0), too_long)) {
     ++line;
+    if (line == 1 && !too_long) {
+      if (raw.compare(0, bom.size(), bom) == 0) raw.erase(0, bom.size());
+      too_long = raw.size() > max_script_line;
+    }
     if (too_long) return fail("the line is longer than " + std::to_string(max_script_line) + " bytes");
     std::string text = raw;
     if (const auto hash = text.find('#'); hash != std::string::npos) text.erase(hash);
@@ -216,7 +224,7 @@ int Headless::run(const Script& script, const AppHandlers& h, std::string& error
         Bitmap shot = renderer_->read_pixels();
         if (shot.empty() || !shot.save_png(st.path)) {
           error = script.name + ":" + std::to_string(st.line) + ": cannot write the screenshot " +
-                  st.path + (shot.empty() ? "" : std::string(": ") + SDL_GetError());
+                  utf8::quote_path(st.path) + (shot.empty() ? "" : std::string(": ") + SDL_GetError());
           return 1;
         }
         break;

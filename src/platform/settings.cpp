@@ -4,12 +4,25 @@
 
 #include <CLI/CLI.hpp>
 #include <cctype>
+#include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <string_view>
 #include <system_error>
 
 #include "platform/utf8.h"
+
+#ifdef _WIN32
+#include <fcntl.h>
+#include <io.h>
+#include <process.h>
+#include <share.h>
+#include <sys/stat.h>
+#else
+#include <fcntl.h>
+#include <unistd.h>
+#endif
 
 namespace pf {
 namespace {
@@ -45,6 +58,44 @@ bool parse_size(const std::string& v, int& w, int& h) {
   return true;
 }
 
+#ifdef _WIN32
+long process_id() { return long(_getpid()); }
+int open_new(const std::string& path) {
+  int fd = -1;
+  return _sopen_s(&fd, path.c_str(), _O_CREAT | _O_EXCL | _O_WRONLY | _O_BINARY, _SH_DENYNO,
+                  _S_IREAD | _S_IWRITE) == 0
+             ? fd
+             : -1;
+}
+void close_fd(int fd) { _close(fd); }
+#else
+long process_id() { return long(::getpid()); }
+int open_new(const std::string& path) {
+  return ::open(path.c_str(), O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC, 0600);
+}
+void close_fd(int fd) { ::close(fd); }
+#endif
+
+// What the message about the over-long argv[i] calls it: the value of its
+// option ("--data-dir DIR", "--adverts=..."), an option name, or by number.
+std::string too_long_argument(const CLI::App& app, const char* const* argv, int i) {
+  const std::string_view arg = argv[i];
+  if (arg.size() > 1 && arg[0] == '-') {
+    const std::string name(arg.substr(0, arg.find('=')));
+    if (name.size() < arg.size() && app.get_option_no_throw(name))
+      return "the value of " + name;
+    return "the option " + utf8::quote(arg);
+  }
+  if (i > 1) {
+    const std::string_view before = argv[i - 1];
+    const CLI::Option* opt = before.size() > 1 && before[0] == '-' && before.find('=') == before.npos
+                                 ? app.get_option_no_throw(std::string(before))
+                                 : nullptr;
+    if (opt && opt->get_items_expected_min() > 0) return "the value of " + std::string(before);
+  }
+  return "argument " + std::to_string(i);
+}
+
 }  // namespace
 
 const std::string& default_analytics_key() {
@@ -67,21 +118,13 @@ Settings::Settings() : analytics_key(default_analytics_key()), billing_key(defau
 
 ParseOutcome parse_command_line(int argc, const char* const* argv, Settings& s,
                                 std::string& message) {
-  // No option needs more (a path stops at 4096 bytes), and the parser's errors
-  // echo the argument whole.
-  constexpr std::size_t max_argument = 4096;
-  for (int i = 1; i < argc; ++i)
-    if (std::strlen(argv[i]) > max_argument) {
-      message = "argument " + std::to_string(i) + " is longer than " +
-                std::to_string(max_argument) + " bytes";
-      return ParseOutcome::error;
-    }
-
   CLI::App app{"Brickvale, an idle city-building game."};
   std::string size, adverts = "local", billing = "local", analytics = "local";
   app.add_option("--size", size, "Window size in pixels, WxH (default 1280x720)");
   app.add_flag("--fullscreen", s.fullscreen, "Full screen");
-  app.add_option("--lang", s.lang, "Language code instead of the system's (ru, en, es, ...)");
+  app.add_option("--lang", s.lang,
+                 "Language instead of the system's: ru Russian; es English texts with Spanish "
+                 "builder names; any other code English");
   app.add_option("--data-dir", s.data_dir, "Where the game keeps its save");
   auto* headless = app.add_flag("--headless", s.headless, "No window; run the --script");
   auto* script = app.add_option("--script", s.script, "Script for the headless run");
@@ -97,6 +140,16 @@ ParseOutcome parse_command_line(int argc, const char* const* argv, Settings& s,
   app.add_option("--store-host", s.store_host, "Host of the store page of the rating prompt");
   app.add_option("--package-id", s.package_id, "The game's id on the store page");
   app.add_option("--feedback-mail", s.feedback_mail, "Address of the feedback mail");
+
+  // No option needs more (a path stops at 4096 bytes), and the parser's errors
+  // echo the argument whole.
+  constexpr std::size_t max_argument = 4096;
+  for (int i = 1; i < argc; ++i)
+    if (std::strlen(argv[i]) > max_argument) {
+      message = too_long_argument(app, argv, i) + " is longer than " +
+                std::to_string(max_argument) + " bytes";
+      return ParseOutcome::error;
+    }
 
   try {
     app.parse(argc, argv);
@@ -159,6 +212,11 @@ ParseOutcome parse_command_line(int argc, const char* const* argv, Settings& s,
 std::string resolve_data_dir(const Settings& s, std::string& error) {
   std::string dir = s.data_dir;
   if (dir.empty()) {
+#ifndef _WIN32
+    // Set but empty counts as unset (XDG base directories); SDL would put the
+    // save at the root of the file system.
+    if (const char* x = std::getenv("XDG_DATA_HOME"); x && !*x) ::unsetenv("XDG_DATA_HOME");
+#endif
     char* p = SDL_GetPrefPath("Brickvale", "brickvale");
     if (!p) {
       error = std::string("no per-user data directory: ") + SDL_GetError() +
@@ -168,13 +226,39 @@ std::string resolve_data_dir(const Settings& s, std::string& error) {
     dir = p;
     SDL_free(p);
   }
-  std::error_code ec;
-  std::filesystem::create_directories(dir, ec);
-  if (!std::filesystem::is_directory(dir, ec)) {
-    error = "cannot use the data directory " + utf8::quote_path(dir);
+  namespace fs = std::filesystem;
+  std::error_code made, ec;
+  fs::create_directories(dir, made);
+  if (!fs::is_directory(dir, ec)) {
+    error = "cannot use the data directory " + utf8::quote_path(dir) + ": ";
+    if (fs::is_regular_file(dir, ec))
+      error += "it is a file, not a directory";
+    else if (fs::exists(dir, ec))
+      error += "it is not a directory";
+    else
+      error += made ? made.message() : "it cannot be made";
     return {};
   }
   return dir;
+}
+
+bool can_write_dir(const std::string& dir, std::string& why) {
+  // A file of this run's own name, made and removed at once: nothing stays.
+  const std::string base = (std::filesystem::path(dir) / "write_check.").string() +
+                           std::to_string(process_id()) + "-";
+  for (int n = 0; n < 8; ++n) {
+    const std::string path = base + std::to_string(n) + ".tmp";
+    const int fd = open_new(path);
+    if (fd >= 0) {
+      close_fd(fd);
+      std::error_code ec;
+      std::filesystem::remove(path, ec);
+      return true;
+    }
+    if (errno != EEXIST) break;
+  }
+  why = std::strerror(errno);
+  return false;
 }
 
 std::string resolve_assets_dir(const Settings& s) {

@@ -10,9 +10,11 @@
 #include <deque>
 #include <mutex>
 #include <thread>
+#include <cerrno>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <vector>
 
 #include "platform/px.h"
@@ -317,7 +319,16 @@ Bitmap Bitmap::clone() const {
 bool Bitmap::save_png(const std::string& path) const {
   if (!surf_) return false;
   ensure_image_init();
-  return IMG_SavePNG(surf_, path.c_str()) == 0;
+  // Opened here, so that SDL's error says why without echoing the path raw:
+  // the caller's message names it, quoted.
+  errno = 0;
+  SDL_RWops* out = SDL_RWFromFile(path.c_str(), "wb");
+  if (!out) {
+    const int e = errno;
+    SDL_SetError("%s", e ? std::strerror(e) : "the file cannot be made");
+    return false;
+  }
+  return IMG_SavePNG_RW(surf_, out, 1) == 0;
 }
 
 int Bitmap::width() const { return surf_ ? surf_->w : 0; }

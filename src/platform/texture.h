@@ -49,6 +49,7 @@ class Bitmap {
   void draw_scaled(const Bitmap& src, int dx, int dy, int dw, int dh);
 
   Bitmap clone() const;
+  // False with SDL's error saying why (never the path itself).
   bool save_png(const std::string& path) const;
 
   bool empty() const { return surf_ == nullptr; }

@@ -1,14 +1,21 @@
 // The game program run headless with a script, as end-to-end tests and
 // anyone without a display use it.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <spawn.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <map>
+#include <sstream>
 #include <string>
 #include <thread>
 
@@ -36,8 +43,10 @@ struct Game_run {
 };
 
 // Runs the game with args; output holds what it printed (both streams).
-Game_run run_game(const std::string& args) {
-  const std::string cmd = "SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy '" BV_BINARY_DIR
+// `before` goes before the program: variables of its environment, or the
+// command that runs it as another user.
+Game_run run_game(const std::string& args, const std::string& before = "") {
+  const std::string cmd = "SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy " + before + " '" BV_BINARY_DIR
                           "/brickvale' " + args + " 2>&1";
   Game_run r;
   FILE* p = popen(cmd.c_str(), "r");
@@ -461,3 +470,363 @@ TEST_F(Headless_hiring, ADragFromThePaidCardTakesNoCoinsAndHiresNobody) {
 }
 
 }  // namespace
+
+namespace {
+
+// The names in dir with the bytes of its files.
+std::map<std::string, std::string> listing(const fs::path& dir) {
+  std::map<std::string, std::string> out;
+  for (const auto& e : fs::directory_iterator(dir))
+    out[e.path().filename().string()] = e.is_regular_file() ? read_bytes(e.path()) : "(folder)";
+  return out;
+}
+
+std::string sh_quote(const std::string& s) {
+  std::string out = "'";
+  for (char c : s) out += c == '\'' ? std::string("'\\''") : std::string(1, c);
+  return out + "'";
+}
+
+constexpr const char* as_nobody = "setpriv --reuid=65534 --regid=65534 --clear-groups";
+
+// Data directories the game cannot write, each holding an earlier save, for
+// the user the game runs as (`as`, put before the program). No mode stops
+// root: as root the read-only one is immutable (or, where the file system has
+// no such flag, played by nobody), and another user's is played by nobody. A
+// case that cannot be made is a failure, never a pass.
+struct Unwritable_dir {
+  std::string what;
+  fs::path dir;
+  std::string as;
+};
+
+class Unwritable_dirs {
+ public:
+  explicit Unwritable_dirs(const fs::path& d) : root_(::geteuid() == 0) {
+    const fs::path ro = d / "read-only";
+    fs::create_directories(ro);
+    write(ro / main_param::file_save_air, "an earlier save");
+    std::string ro_as;
+    if (root_ && std::system(("chattr +i " + sh_quote(ro.string()) + " 2>/dev/null").c_str()) == 0) {
+      frozen_ = ro;
+    } else {
+      fs::permissions(ro, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
+                              fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec);
+      read_only_ = ro;
+      if (root_) ro_as = as_nobody;
+    }
+    cases.push_back({"a read-only directory", ro, ro_as});
+    if (root_) {
+      const fs::path theirs = d / "theirs";
+      fs::create_directories(theirs);
+      write(theirs / main_param::file_save_air, "root's save");
+      cases.push_back({"another user's directory", theirs, as_nobody});
+    } else {
+      cases.push_back({"another user's directory", "/", ""});
+    }
+    for (const Unwritable_dir& c : cases) {
+      // The user can run the game but not make a file in the directory.
+      if (std::system((c.as + " test -x '" BV_BINARY_DIR "/brickvale'").c_str()) != 0) {
+        problem = c.what + ": cannot run the game as " + (c.as.empty() ? "this user" : c.as);
+        return;
+      }
+      if (std::system((c.as + " sh -c " + sh_quote(": > " + sh_quote((c.dir / "probe").string())) +
+                       " 2>/dev/null")
+                          .c_str()) == 0) {
+        problem = c.what + ": " + c.dir.string() + " can be written";
+        std::error_code ec;
+        fs::remove(c.dir / "probe", ec);
+        return;
+      }
+    }
+  }
+  ~Unwritable_dirs() {
+    if (!frozen_.empty()) std::system(("chattr -i " + sh_quote(frozen_.string())).c_str());
+    if (!read_only_.empty()) fs::permissions(read_only_, fs::perms::owner_all, fs::perm_options::add);
+  }
+  // Leaves no immutable directory behind from a run that ended half way.
+  static void thaw(const fs::path& d) {
+    std::system(("chattr -i " + sh_quote((d / "read-only").string()) + " 2>/dev/null").c_str());
+  }
+
+  std::vector<Unwritable_dir> cases;
+  std::string problem;
+
+ private:
+  bool root_;
+  fs::path frozen_, read_only_;
+};
+
+fs::path tmp_dir_thawed() {
+  const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+  Unwritable_dirs::thaw(fs::path(BV_BINARY_DIR) / "test_tmp" / "shell_runner" / info->name());
+  return tmp_dir();
+}
+
+// The one line a game on an unwritable data directory says.
+void expect_said_unwritable(const std::string& output, const fs::path& dir) {
+  const std::string head = "brickvale: progress cannot be kept in the data directory \"" + dir.string() +
+                           "\": no file can be made there (";
+  const std::string tail = "); choose another with --data-dir DIR\n";
+  EXPECT_EQ(output.rfind(head, 0), 0u) << output;
+  EXPECT_TRUE(output.size() > head.size() + tail.size() &&
+              output.compare(output.size() - tail.size(), tail.size(), tail) == 0)
+      << output;
+  EXPECT_EQ(std::count(output.begin(), output.end(), '\n'), 1) << output;
+}
+
+}  // namespace
+
+// A data directory the game cannot write: one line says why, and the game
+// ends before it writes anything, instead of playing a session it cannot keep.
+TEST(Headless_game, ADataDirectoryThatCannotBeWrittenSaysSoOnceAndEndsWritingNothing) {
+  const fs::path d = tmp_dir_thawed();
+  const fs::path script = write(d / "s.txt", "frames 200\ntap 400 300\nframes 200\n");
+  Unwritable_dirs dirs(d);
+  ASSERT_EQ(dirs.problem, "");
+  for (const Unwritable_dir& c : dirs.cases) {
+    SCOPED_TRACE(c.what);
+    const auto before = listing(c.dir);
+    const Game_run r = run_game(headless(c.dir, script), c.as);
+    EXPECT_EQ(r.status, 1) << r.output;
+    expect_said_unwritable(r.output, c.dir);
+    EXPECT_EQ(listing(c.dir), before);
+  }
+}
+
+// Without artwork every picture would be a magenta square, each named on its
+// own line: one line names the folder and the game ends. A folder that lacks
+// some pictures still plays, naming each one missing.
+TEST(Headless_game, AnArtworkFolderWithoutPicturesIsNamedInOneLineAndTheGameEnds) {
+  const fs::path d = tmp_dir();
+  const fs::path script = write(d / "s.txt", "frames 20\n");
+  fs::create_directories(d / "empty");
+  fs::create_directories(d / "no_png" / "pictures");
+  write(d / "no_png" / "pictures" / "readme.txt", "pictures go here");
+  fs::create_directories(d / "some" / "pictures");
+  for (const char* name : {"bg_big2", "but_3"})
+    fs::copy_file(fs::path(BV_BINARY_DIR) / "assets" / "pictures" / (std::string(name) + ".png"),
+                  d / "some" / "pictures" / (std::string(name) + ".png"));
+  const fs::path file = write(d / "a_file", "x");
+  const struct {
+    fs::path assets;
+    std::string says;
+  } cases[] = {
+      {d / "missing", "does not exist"},
+      {file, "is not a folder"},
+      {d / "empty", "holds no pictures (none in \"" + (d / "empty" / "pictures").string() + "\")"},
+      {d / "no_png", "holds no pictures (none in \"" + (d / "no_png" / "pictures").string() + "\")"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.assets.string());
+    const fs::path data = d / "data";
+    const Game_run r = run_game("--assets '" + c.assets.string() + "' " + headless(data, script));
+    EXPECT_EQ(r.status, 1) << r.output;
+    EXPECT_EQ(r.output, "brickvale: the artwork folder \"" + c.assets.string() + "\" " + c.says + "\n");
+    EXPECT_FALSE(fs::exists(data));  // nothing made
+  }
+  const Game_run some = run_game("--assets '" + (d / "some").string() + "' " + headless(d / "data", script));
+  EXPECT_EQ(some.status, 0) << some.output;
+  EXPECT_NE(some.output.find("brickvale: no picture named \"houses_bg\"\n"), std::string::npos) << some.output;
+  EXPECT_EQ(some.output.find("no picture named \"but_3\""), std::string::npos) << some.output;
+}
+
+// An empty XDG_DATA_HOME counts as unset: the save goes under HOME, not to
+// the root of the file system.
+TEST(Headless_game, AnEmptyXdgDataHomeKeepsTheSaveUnderHome) {
+  const fs::path d = tmp_dir(), home = d / "home";
+  fs::create_directories(home);
+  const fs::path script = write(d / "s.txt", "frames 5\n");
+  const Game_run r =
+      run_game("--headless --size 800x480 --script '" + script.string() + "'",
+               "HOME=" + sh_quote(home.string()) + " XDG_DATA_HOME=");
+  ASSERT_EQ(r.status, 0) << r.output;
+  EXPECT_TRUE(fs::exists(home / ".local" / "share" / "Brickvale" / "brickvale" / main_param::file_save_air))
+      << r.output;
+}
+
+// What the program says names what is wrong: the option whose value is too
+// long, why a data directory cannot be used, and the screenshot's path quoted
+// (an escape sequence in it reaches the terminal as text).
+TEST(Headless_game, MessagesNameTheOptionTheReasonAndThePathQuoted) {
+  const fs::path d = tmp_dir();
+  const fs::path file = write(d / "a_file", "x");
+  const fs::path shot = d / "no such dir\x1b[2J" / "shot.png";
+  const fs::path script = write(d / "shot.txt", "frames 2\nscreenshot " + shot.string() + "\n");
+  const std::string long_path = (d / std::string(5000, 'x')).string();
+  const struct {
+    std::string args;
+    int status;
+    std::string says;
+  } cases[] = {
+      {"--data-dir '" + long_path + "'", 2, "brickvale: the value of --data-dir is longer than 4096 bytes\n"},
+      {"--size 800x480 --data-dir='" + long_path + "'", 2,
+       "brickvale: the value of --data-dir is longer than 4096 bytes\n"},
+      {"--adverts=" + std::string(5000, 'n'), 2, "brickvale: the value of --adverts is longer than 4096 bytes\n"},
+      {"--headless --script '" + (d / "s.txt").string() + "' --data-dir '" + file.string() + "'", 1,
+       "brickvale: cannot use the data directory \"" + file.string() + "\": it is a file, not a directory\n"},
+      {"--headless --script '" + (d / "s.txt").string() + "' --data-dir '" + (file / "under").string() + "'", 1,
+       "brickvale: cannot use the data directory \"" + (file / "under").string() + "\": Not a directory\n"},
+      {headless(d / "data", script), 1,
+       "brickvale: " + script.string() + ":2: cannot write the screenshot \"" + d.string() +
+           "/no such dir\\x1b[2J/shot.png\": No such file or directory\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.says);
+    const Game_run r = run_game(c.args);
+    EXPECT_EQ(r.status, c.status) << r.output;
+    EXPECT_EQ(r.output, c.says);
+  }
+}
+
+// A script saved with a byte order mark, as some editors write one, runs as
+// it reads.
+TEST(Headless_game, AScriptThatBeginsWithAByteOrderMarkRuns) {
+  const fs::path d = tmp_dir();
+  const fs::path shot = d / "out.png";
+  const fs::path script = write_bytes(d / "s.txt", "\xEF\xBB\xBF" "frames 3\nscreenshot " + shot.string() + "\n");
+  const Game_run r = run_game(headless(d / "data", script));
+  EXPECT_EQ(r.status, 0) << r.output;
+  EXPECT_EQ(r.output, "");
+  EXPECT_TRUE(fs::exists(shot));
+}
+
+namespace {
+
+// The game windowed, its environment changed as given (nullptr unsets a
+// variable), both streams to `out`, run by the command `as` when one is given.
+pid_t start_windowed(const std::vector<std::string>& args,
+                     const std::vector<std::pair<std::string, const char*>>& env, const fs::path& out,
+                     const std::string& as) {
+  std::vector<std::string> vars;
+  for (char** e = environ; *e; ++e) {
+    const std::string v = *e;
+    bool changed = false;
+    for (const auto& [name, value] : env) changed = changed || v.rfind(name + "=", 0) == 0;
+    if (!changed) vars.push_back(v);
+  }
+  for (const auto& [name, value] : env)
+    if (value) vars.push_back(name + "=" + value);
+  std::vector<char*> envp;
+  for (std::string& v : vars) envp.push_back(v.data());
+  envp.push_back(nullptr);
+  std::vector<std::string> argv_s;
+  std::istringstream words(as);
+  for (std::string w; words >> w;) argv_s.push_back(w);
+  argv_s.push_back(BV_BINARY_DIR "/brickvale");
+  argv_s.insert(argv_s.end(), args.begin(), args.end());
+  std::vector<char*> argv;
+  for (std::string& a : argv_s) argv.push_back(a.data());
+  argv.push_back(nullptr);
+  posix_spawn_file_actions_t fa;
+  posix_spawn_file_actions_init(&fa);
+  posix_spawn_file_actions_addopen(&fa, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  posix_spawn_file_actions_adddup2(&fa, 1, 2);
+  pid_t pid = -1;
+  if (posix_spawnp(&pid, argv[0], &fa, nullptr, argv.data(), envp.data()) != 0) pid = -1;
+  posix_spawn_file_actions_destroy(&fa);
+  return pid;
+}
+
+struct Window_run {
+  bool ended = false;  // by itself; else it played and was stopped
+  int status = -1;     // its exit status, when it exited
+  std::string output;
+};
+
+// Runs the game windowed until it ends by itself or shows that it plays
+// frames: its save file in `data`, once written, is written again with other
+// bytes (an autosave comes every 151 frames), or, for a directory it cannot
+// write, it says that its autosave could not be written. A game that plays is then asked to
+// quit, as a window manager asks.
+Window_run run_windowed(const std::vector<std::string>& args,
+                        const std::vector<std::pair<std::string, const char*>>& env, const fs::path& data,
+                        const fs::path& out, const std::string& as = "") {
+  Window_run r;
+  const pid_t pid = start_windowed(args, env, out, as);
+  if (pid < 0) return r;
+  int st = 0;
+  std::string first;
+  // Only against a hang: either outcome comes within seconds.
+  const auto give_up = std::chrono::steady_clock::now() + std::chrono::minutes(3);
+  for (;;) {
+    if (::waitpid(pid, &st, WNOHANG) == pid) {
+      r.ended = true;
+      break;
+    }
+    const std::string now = read_bytes(data / main_param::file_save_air);
+    if (first.empty()) first = now;
+    const bool plays = (!now.empty() && now != first) ||
+                       read_bytes(out).find("could not be written") != std::string::npos;
+    if (plays || std::chrono::steady_clock::now() > give_up) {
+      ::kill(pid, SIGTERM);
+      ::waitpid(pid, &st, 0);
+      break;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  r.status = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
+  r.output = read_bytes(out);
+  return r;
+}
+
+}  // namespace
+
+// A window with no display to show it on would play unseen until killed: the
+// game says so, naming the headless run, and ends. A video driver named in
+// SDL_VIDEODRIVER is still used as asked, even one that shows nothing.
+TEST(Windowed_game, WithoutADisplayItSaysSoAndEndsUnlessADriverIsNamed) {
+  const fs::path d = tmp_dir_thawed();
+  const char* wrong_display = ":9999";
+  ASSERT_FALSE(fs::exists("/tmp/.X11-unix/X9999")) << "a display runs on " << wrong_display;
+  const std::vector<std::pair<std::string, const char*>> no_display = {
+      {"DISPLAY", nullptr}, {"WAYLAND_DISPLAY", nullptr}, {"SDL_VIDEODRIVER", nullptr}, {"SDL_AUDIODRIVER", "dummy"}};
+  const struct {
+    const char* what;
+    const char* display;
+    std::string says;
+  } cases[] = {
+      {"no DISPLAY", nullptr, "(DISPLAY is not set)"},
+      {"a wrong DISPLAY", wrong_display, "(the display \":9999\" cannot be opened)"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    auto env = no_display;
+    env.push_back({"DISPLAY", c.display});
+    const fs::path data = d / "data";
+    const Window_run r = run_windowed({"--data-dir", data.string()}, env, data, d / "out.txt");
+    EXPECT_TRUE(r.ended) << "it played unseen: " << r.output;
+    EXPECT_EQ(r.status, 1) << r.output;
+    EXPECT_NE(r.output.find("brickvale: no display to show the window on " + c.says +
+                            "; to run without one, use --headless --script FILE\n"),
+              std::string::npos)
+        << r.output;
+    EXPECT_FALSE(fs::exists(data / main_param::file_save_air));
+  }
+  {
+    // An unwritable data directory is said on stderr; its message box, with
+    // nothing to show it on, does not wait for a player who cannot see it.
+    SCOPED_TRACE("an unwritable data directory");
+    Unwritable_dirs dirs(d);
+    ASSERT_EQ(dirs.problem, "");
+    const fs::path ro = dirs.cases.front().dir;
+    const auto before = listing(ro);
+    const Window_run r =
+        run_windowed({"--data-dir", ro.string()}, no_display, ro, d / "out.txt", dirs.cases.front().as);
+    EXPECT_TRUE(r.ended) << r.output;
+    EXPECT_EQ(r.status, 1) << r.output;
+    EXPECT_NE(r.output.find("brickvale: progress cannot be kept in the data directory \"" + ro.string() + "\""),
+              std::string::npos)
+        << r.output;
+    EXPECT_EQ(listing(ro), before);
+  }
+  for (const char* driver : {"dummy", "offscreen"}) {
+    SCOPED_TRACE(driver);
+    auto env = no_display;
+    env.push_back({"SDL_VIDEODRIVER", driver});
+    const fs::path data = d / driver;
+    const Window_run r = run_windowed({"--data-dir", data.string()}, env, data, d / "out.txt");
+    EXPECT_FALSE(r.ended) << "it did not play: " << r.output;
+    EXPECT_TRUE(fs::exists(data / main_param::file_save_air));
+  }
+}

@@ -136,6 +136,29 @@ TEST(Script, LongLinesAreRefusedAndLongWordsQuotedShort) {
   EXPECT_NE(err.find("\"" + std::string(39, 'a') + "\u0436...\""), std::string::npos) << err;
 }
 
+TEST(Script, AByteOrderMarkIsNoPartOfTheFirstLine) {
+  const std::string bom = "\xEF\xBB\xBF";
+  const std::string fits = "frames 1 #" + std::string(max_script_line - 10, 'x');
+  Script s;
+  std::string err;
+  ASSERT_TRUE(parse(bom + "frames 2\nquit\n", s, err)) << err;
+  ASSERT_EQ(s.steps.size(), 2u);
+  EXPECT_EQ(s.steps[0].count, 2);
+  EXPECT_EQ(s.steps[0].line, 1);
+  EXPECT_TRUE(parse(bom, s, err)) << err;
+  EXPECT_TRUE(s.steps.empty());
+  // The mark counts toward no line's bound.
+  EXPECT_TRUE(parse(bom + fits + "\n", s, err)) << err;
+  EXPECT_EQ(s.steps.size(), 1u);
+  EXPECT_FALSE(parse(bom + fits + "x\n", s, err));
+  EXPECT_EQ(err, "s.txt:1: the line is longer than 4096 bytes");
+  EXPECT_FALSE(parse(fits + "xyz\n", s, err));
+  EXPECT_EQ(err, "s.txt:1: the line is longer than 4096 bytes");
+  // Only at the start of the file.
+  EXPECT_FALSE(parse("frames 1\n" + bom + "frames 2\n", s, err));
+  EXPECT_EQ(err.rfind("s.txt:2: unknown command", 0), 0u) << err;
+}
+
 TEST(Headless, FramesStepTheFakeClockAndScreenshotWritesAPng) {
   const fs::path dir = tmp_dir();
   Settings st;
@@ -181,11 +204,13 @@ TEST(Headless, FramesStepTheFakeClockAndScreenshotWritesAPng) {
   EXPECT_EQ(png.pixel(10, 10), 0xFFFF0000u);
   EXPECT_EQ(png.pixel(120, 10), 0xFF000000u);
 
-  // A screenshot that cannot be written fails the run with its line.
-  ASSERT_TRUE(parse("frames 1\nscreenshot /nonexistent/dir/x.png\nframes 5\n", s, err));
+  // A screenshot that cannot be written fails the run with its line, and
+  // names its path once, quoted.
+  ASSERT_TRUE(parse("frames 1\nscreenshot /nonexistent/dir\x1b[2J/x.png\nframes 5\n", s, err));
   frames = 0;
   EXPECT_EQ(rt->run(s, h, err), 1);
-  EXPECT_NE(err.find("s.txt:2:"), std::string::npos) << err;
+  EXPECT_EQ(err, "s.txt:2: cannot write the screenshot \"/nonexistent/dir\\x1b[2J/x.png\": No such file or "
+                 "directory");
   EXPECT_EQ(frames, 1);
 }
 
@@ -280,13 +305,25 @@ TEST(Settings, CommandLine) {
     EXPECT_EQ(msg, "--size: expected WxH from 1x1 to 7680x4320, got \"8192x8192\"");
     EXPECT_EQ(parse_args({"--size", std::string(100000, '9')}, s, msg), ParseOutcome::error);
     EXPECT_LT(msg.size(), 120u);
-    // Any argument past 4096 bytes is refused before the parser echoes it.
-    for (const std::vector<std::string>& args :
-         {std::vector<std::string>{"--adverts=" + std::string(100000, 'x')},
-          {"--" + std::string(100000, 'x')},
-          {"--data-dir", "/tmp/" + std::string(5000, 'x')}}) {
-      EXPECT_EQ(parse_args(args, s, msg), ParseOutcome::error);
-      EXPECT_EQ(msg, "argument " + std::to_string(args.size()) + " is longer than 4096 bytes");
+    // Any argument past 4096 bytes is refused before the parser echoes it,
+    // by the option it belongs to.
+    const std::string long_value(5000, 'x');
+    const struct {
+      std::vector<std::string> args;
+      std::string says;
+    } too_long[] = {
+        {{"--adverts=" + std::string(100000, 'x')}, "the value of --adverts"},
+        {{"--data-dir", "/tmp/" + long_value}, "the value of --data-dir"},
+        {{"--size", "800x480", "--data-dir=/tmp/" + long_value}, "the value of --data-dir"},
+        {{"--" + std::string(100000, 'x')}, "the option \"--" + std::string(38, 'x') + "...\""},
+        {{"--no-such=" + long_value}, "the option \"--no-such=" + std::string(30, 'x') + "...\""},
+        {{long_value}, "argument 1"},
+        {{"--headless", long_value}, "argument 2"},  // a flag takes no value
+        {{"--data-dir=/tmp", long_value}, "argument 2"},
+    };
+    for (const auto& c : too_long) {
+      EXPECT_EQ(parse_args(c.args, s, msg), ParseOutcome::error) << c.says;
+      EXPECT_EQ(msg, c.says + " is longer than 4096 bytes");
     }
     ASSERT_EQ(parse_args({"--data-dir", "/tmp/" + std::string(4091, 'x')}, s, msg), ParseOutcome::run)
         << msg;
@@ -325,7 +362,14 @@ TEST(Settings, DataAndAssetDirectories) {
   EXPECT_TRUE(fs::is_directory(dir));
   s.data_dir = "/proc/no/such/place";
   EXPECT_EQ(resolve_data_dir(s, err), "");
-  EXPECT_FALSE(err.empty());
+  EXPECT_EQ(err.rfind("cannot use the data directory \"/proc/no/such/place\": ", 0), 0u) << err;
+  EXPECT_GT(err.size(), 52u) << err;  // and why
+  // Writable: a file is made there and removed at once.
+  std::string why;
+  EXPECT_TRUE(can_write_dir(dir.string(), why)) << why;
+  EXPECT_TRUE(fs::is_empty(dir));
+  EXPECT_FALSE(can_write_dir("/proc/no/such/place", why));
+  EXPECT_EQ(why, "No such file or directory");
   s.assets_dir.clear();
   EXPECT_EQ(fs::path(resolve_assets_dir(s)).filename(), "assets");
   s.assets_dir = "/elsewhere";

@@ -185,7 +185,8 @@ TEST_F(TranslaterTest, KeysKeepTheirBlanksAndNearTwinsStayApart) {
   EXPECT_EQ(T("Свободно мест \nв офисе"), "Vacant places \nin the office");
   EXPECT_EQ(T("Свободно мест в офисе:"), "Vacant places in the office:");
   EXPECT_EQ(T("Открыть окно \nособых прокачек"), "Open the window \n of special upgrades");
-  // Keys written twice by the original: the named text stands.
+  // Keys whose English could be either of two wordings: the one named here is
+  // the one the table gives.
   EXPECT_EQ(T("У вас нехватает денег"), "Not enough money");
   EXPECT_EQ(T("Исследования"), "Research");
   EXPECT_EQ(T("Вы получили новый уровень. Ваших звезд хватит, чтобы открыть новое здание. "

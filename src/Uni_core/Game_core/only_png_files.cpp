@@ -6,6 +6,8 @@
 #include <system_error>
 #include <utility>
 
+#include "platform/utf8.h"
+
 namespace fs = std::filesystem;
 
 void only_png_files::set_dir(const std::string& assets_dir) {
@@ -19,6 +21,17 @@ void only_png_files::set_dir(const std::string& assets_dir) {
     const fs::path& p = it->path();
     if (p.extension() == ".png") names_.insert(p.stem().string());
   }
+}
+
+std::string only_png_files::no_artwork_in(const std::string& assets_dir) {
+  const std::string named = "the artwork folder " + pf::utf8::quote_path(assets_dir);
+  std::error_code ec;
+  if (!fs::is_directory(assets_dir, ec))
+    return named + (fs::exists(assets_dir, ec) ? " is not a folder" : " does not exist");
+  const fs::path pictures = fs::path(assets_dir) / "pictures";
+  for (fs::directory_iterator it(pictures, ec), end; !ec && it != end; it.increment(ec))
+    if (it->path().extension() == ".png") return {};
+  return named + " holds no pictures (none in " + pf::utf8::quote_path(pictures.string()) + ")";
 }
 
 bool only_png_files::has(const std::string& name) { return names_.count(name) > 0; }

@@ -12,6 +12,9 @@ struct only_png_files {
   // PNGs) and lists the names found there. An empty or missing dir holds none.
   static void set_dir(const std::string& assets_dir);
   static const std::string& dir() { return dir_; }
+  // Empty when assets_dir holds at least one picture; else what is wrong,
+  // naming the folder.
+  static std::string no_artwork_in(const std::string& assets_dir);
 
   // True when the registry holds a picture of that name.
   static bool has(const std::string& name);
