@@ -157,15 +157,21 @@ class Renderer {
   void output_size(int& w, int& h) const;
   // The frame stays between frames: in memory, or in the kept texture.
   bool kept() const { return target_ || frame_; }
+  // One damaged region of this frame, drawn (renderer_cull.cpp).
+  void draw_region(const IRect& region);
   // Software drawing on target_ (renderer_soft.cpp).
   void soft_clip(const IRect& clip);
   void soft_draw_op(const DrawOp& op);
   void soft_stretch_cut(const DrawOp& op, SDL_Surface* src);
+  void soft_present();
+  Bitmap soft_read_pixels() const;
+  // Accelerated drawing into the kept texture (renderer_gpu.cpp).
+  void draw_op(const DrawOp& op);
   // The kept frame for the present output size (made when missing).
   bool ensure_frame();
   void drop_frame();
-  void draw_region(const IRect& region);
-  void draw_op(const DrawOp& op);
+  void gpu_present();
+  Bitmap gpu_read_pixels() const;
 
   SDL_Renderer* sdl_ = nullptr;
   SDL_Surface* target_ = nullptr;  // owned: software renderers draw and keep the frame here

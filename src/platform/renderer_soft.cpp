@@ -426,4 +426,60 @@ const Renderer::StretchEntry* Renderer::stretched(const Texture& t, int w, int h
   return &stretch_lru_.front();
 }
 
+namespace {
+
+// Stretched pictures kept at their drawn size (software renderers only).
+constexpr std::size_t stretch_cache_max_bytes = std::size_t(24) << 20;
+
+}  // namespace
+
+void Renderer::trim_stretch_cache() {
+  // What this frame drew stays.
+  while (stretch_bytes_ > stretch_cache_max_bytes && !stretch_lru_.empty() &&
+         stretch_lru_.back().used != frame_serial_) {
+    StretchEntry& old = stretch_lru_.back();
+    stretch_bytes_ -= old.bytes();
+    stretch_index_.erase(std::make_tuple(old.id, old.w, old.h));
+    release(old.gpu);
+    stretch_lru_.pop_back();
+  }
+}
+
+void Renderer::drop_stretch_cache() {
+  for (const StretchEntry& e : stretch_lru_) release(e.gpu);
+  stretch_lru_.clear();
+  stretch_index_.clear();
+  stretch_bytes_ = 0;
+}
+
+void Renderer::soft_present() {
+  if (window_) {
+    // Only what changed goes to the window.
+    SDL_Surface* ws = SDL_GetWindowSurface(window_);
+    if (ws) {
+      SDL_SetSurfaceBlendMode(target_, SDL_BLENDMODE_NONE);
+      std::vector<SDL_Rect> rects;
+      if (present_all_ || ws->w != target_->w || ws->h != target_->h) {
+        rects.push_back({0, 0, ws->w, ws->h});
+      } else {
+        for (const IRect& r : unpresented_) rects.push_back(sdl_rect(r));
+      }
+      for (SDL_Rect& r : rects) {
+        SDL_Rect d = r;
+        SDL_BlitSurface(target_, &r, ws, &d);
+      }
+      if (!rects.empty()) SDL_UpdateWindowSurfaceRects(window_, rects.data(), int(rects.size()));
+    }
+  }
+}
+
+Bitmap Renderer::soft_read_pixels() const {
+  Bitmap out = Bitmap::solid(target_->w, target_->h, 0xFF000000u);
+  if (out.empty()) return out;
+  SDL_Rect all{0, 0, target_->w, target_->h};
+  SDL_SetSurfaceBlendMode(target_, SDL_BLENDMODE_NONE);
+  if (SDL_BlitSurface(target_, &all, out.surface(), &all) != 0) return {};
+  return out;
+}
+
 }  // namespace pf
