@@ -67,8 +67,6 @@ std::unique_ptr<Renderer> Renderer::wrap(SDL_Renderer* r, bool vsync) {
   out->vsync_ = vsync;
   out->gen_ = next_generation++;
   live()[out->gen_] = out.get();
-  SDL_RendererInfo info{};
-  out->cuts_stretched_ = SDL_GetRendererInfo(r, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
   SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
   return out;
 }

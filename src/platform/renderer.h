@@ -10,9 +10,17 @@
 // frame is presented. Within a region nothing is drawn under an opaque
 // picture or fill that covers it.
 //
-// A software renderer draws on its surface itself, with SDL's own blitters
-// and scalers (value for value what SDL's software renderer would draw),
-// straight from the pictures' bitmaps, so no picture is held twice.
+// A software renderer draws on its surface itself, value for value what
+// SDL's software renderer would draw: from a picture's bitmap, or from its
+// runs where it is kept as runs; a picture drawn at another size than its
+// own is resampled once at that size and the copy kept for as long as it is
+// drawn (within a bound), then copied. An accelerated renderer uploads each
+// picture once (one kept as runs is unpacked for its upload) and lets the
+// GPU scale it.
+//
+// The frame and the renderer's life are renderer.cpp; recording the
+// operations renderer_record.cpp; drawing a region renderer_cull.cpp; the
+// two backends renderer_soft.cpp and renderer_gpu.cpp.
 #include <cstdint>
 #include <list>
 #include <memory>
@@ -47,7 +55,8 @@ class Renderer {
   // Draws through r (taken over) as through an accelerated renderer:
   // pictures and texts as textures, the frame kept in a render-target
   // texture. For tests, which have no GPU: SDL's software renderer has
-  // render targets and runs that path.
+  // render targets and runs that path (though it resamples a stretched
+  // picture cut by a clip from the cut part, where a GPU samples it whole).
   static std::unique_ptr<Renderer> as_accelerated(SDL_Renderer* r);
 
   ~Renderer();
@@ -178,7 +187,6 @@ class Renderer {
   SDL_Window* window_ = nullptr;   // a software renderer's window, shown a copy of target_
   uint64_t gen_ = 0;
   bool vsync_ = false;
-  bool cuts_stretched_ = false;  // SDL's software renderer: a clip changes how it resamples
   std::unordered_set<SDL_Texture*> uploads_;  // pictures' textures of this generation
 
   SDL_Texture* frame_ = nullptr;  // the kept frame; nullptr: drawn straight to the output
@@ -207,8 +215,6 @@ class Renderer {
     Bitmap pic;
     Coverage cover;
     uint64_t used;  // the frame that last drew it
-    // Its upload, for SDL's software renderer standing in for a GPU.
-    mutable SDL_Texture* gpu = nullptr;
     std::size_t bytes() const { return std::size_t(w) * std::size_t(h) * 4; }
   };
   struct StretchKeyHash {

@@ -113,27 +113,11 @@ void Renderer::draw_texture(const DisplayObject& owner, Texture& t, const Rect& 
   const Bitmap* bmp = runs ? nullptr : &t.bitmap();
   const int bw = runs ? runs->width() : bmp->width(), bh = runs ? runs->height() : bmp->height();
   if (!software()) {
-    // A GPU scales and clips exactly: the picture as it is. SDL's software
-    // renderer (standing in for one in tests) resamples a stretched picture
-    // cut by the clip from the cut part: it is given the one resample at the
-    // drawn size, which it only copies, as a GPU samples the whole picture.
-    const int iw = px_trunc(dst.w), ih = px_trunc(dst.h);
-    if (cuts_stretched_ && (iw != bw || ih != bh) && iw > 0 && ih > 0)
-      if (const StretchEntry* st = stretched(t, iw, ih)) {
-        if (!st->gpu) st->gpu = upload(st->pic.surface());
-        if (st->gpu) {
-          op.texture = st->gpu;
-          op.x = float(px_trunc(dst.x)), op.y = float(px_trunc(dst.y));
-          op.w = float(iw), op.h = float(ih);
-          add_op(op, iw, ih, &st->cover);
-          return;
-        }
-      }
+    // A GPU scales and clips exactly: the picture as it is, sampled whole
+    // however a region or a clip cuts it.
     SDL_Texture* g = t.gpu(*this);
     if (!g) return;
     op.texture = g;
-    // No copy at the drawn size: there it is only ever redrawn whole.
-    op.stretched = cuts_stretched_ && (iw != bw || ih != bh);
     add_op(op, bw, bh, &t.coverage());
     return;
   }

@@ -440,13 +440,11 @@ void Renderer::trim_stretch_cache() {
     StretchEntry& old = stretch_lru_.back();
     stretch_bytes_ -= old.bytes();
     stretch_index_.erase(std::make_tuple(old.id, old.w, old.h));
-    release(old.gpu);
     stretch_lru_.pop_back();
   }
 }
 
 void Renderer::drop_stretch_cache() {
-  for (const StretchEntry& e : stretch_lru_) release(e.gpu);
   stretch_lru_.clear();
   stretch_index_.clear();
   stretch_bytes_ = 0;

@@ -17,6 +17,7 @@
 #include "platform/renderer.h"
 #include "platform/text.h"
 #include "platform/texture.h"
+#include "support/render_paths.h"
 
 using namespace pf;
 
@@ -727,7 +728,7 @@ class Render_window : public ::testing::TestWithParam<Window_path> {
         driver = i;
     }
     ASSERT_GE(driver, 0);
-    r = Renderer::as_accelerated(SDL_CreateRenderer(win, driver, SDL_RENDERER_TARGETTEXTURE));
+    r = pf::testing::gpu_stand_in(SDL_CreateRenderer(win, driver, SDL_RENDERER_TARGETTEXTURE));
     ASSERT_NE(r, nullptr) << SDL_GetError();
     EXPECT_FALSE(r->software());
   }
