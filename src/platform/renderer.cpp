@@ -11,6 +11,8 @@
 #include <cstdio>
 #include <cstring>
 
+#include "platform/fit.h"
+
 namespace pf {
 namespace {
 
@@ -68,6 +70,8 @@ std::unique_ptr<Renderer> Renderer::wrap(SDL_Renderer* r, bool vsync) {
   out->gen_ = next_generation++;
   live()[out->gen_] = out.get();
   SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
+  // The stage is drawn at the output's size until told otherwise.
+  SDL_GetRendererOutputSize(r, &out->stage_w_, &out->stage_h_);
   return out;
 }
 
@@ -134,10 +138,15 @@ Renderer::~Renderer() {
   if (target_) SDL_FreeSurface(target_);
 }
 
-void Renderer::resize_offscreen(int w, int h) {
-  if (!target_) return;
+void Renderer::set_frame_size(int w, int h) {
   w = std::max(w, 1);
   h = std::max(h, 1);
+  if (!target_) {
+    // The kept texture is made again at the next draw.
+    stage_w_ = w;
+    stage_h_ = h;
+    return;
+  }
   if (target_->w == w && target_->h == h) return;
   SDL_Surface* s = nullptr;
   SDL_Renderer* r = nullptr;
@@ -179,6 +188,37 @@ void Renderer::output_size(int& w, int& h) const {
   }
 }
 
+void Renderer::frame_size(int& w, int& h) const {
+  if (target_) {
+    w = target_->w;
+    h = target_->h;
+  } else if (stage_w_ > 0 && stage_h_ > 0) {
+    w = stage_w_;
+    h = stage_h_;
+  } else {
+    output_size(w, h);
+  }
+}
+
+int Renderer::frame_width() const {
+  int w = 0, h = 0;
+  frame_size(w, h);
+  return w;
+}
+
+int Renderer::frame_height() const {
+  int w = 0, h = 0;
+  frame_size(w, h);
+  return h;
+}
+
+IRect Renderer::shown_at() const {
+  int fw = 0, fh = 0, ow = 0, oh = 0;
+  frame_size(fw, fh);
+  output_size(ow, oh);
+  return show_all(fw, fh, ow, oh);
+}
+
 int Renderer::output_width() const {
   int w = 0, h = 0;
   output_size(w, h);
@@ -192,14 +232,9 @@ int Renderer::output_height() const {
 }
 
 bool Renderer::draw_stage(Stage& stage, bool force) {
-  // A window drawn in memory follows the window's size.
-  if (window_) {
-    int w = 0, h = 0;
-    output_size(w, h);
-    if (w > 0 && h > 0) resize_offscreen(w, h);
-  }
   if (!software()) SDL_SetRenderTarget(sdl_, nullptr);
-  output_size(out_w_, out_h_);
+  // The frame keeps its size whatever the window's; a present fits it in.
+  frame_size(out_w_, out_h_);
   const bool new_frame = ensure_frame();
 
   // Record the frame.

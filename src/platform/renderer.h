@@ -84,8 +84,17 @@ class Renderer {
   SDL_Surface* target() const { return target_; }
   // The driver lost its textures (a device reset): everything uploads again.
   void textures_lost();
-  // Resizes a software target (drawn again on the next frame).
-  void resize_offscreen(int w, int h);
+  // The size the stage is drawn at: the output's when the renderer was made,
+  // then as set here (drawn again whole on the next frame; an offscreen
+  // target takes that size). A window of another size shows the frame
+  // scaled to fit.
+  void set_frame_size(int w, int h);
+  int frame_width() const;
+  int frame_height() const;
+  // Where a present puts the frame in the output: all of it, pixel for
+  // pixel, when the sizes are equal; else scaled to fit with its aspect
+  // ratio kept and centred, the rest of the output in the backdrop colour.
+  IRect shown_at() const;
 
   // Draws what changed on the stage since the last draw (everything when
   // forced or invalidated). False when nothing changed: then the kept frame
@@ -93,12 +102,15 @@ class Renderer {
   bool draw_stage(Stage& stage, bool force = false);
   // The next draw_stage draws the whole stage.
   void invalidate() { have_drawn_ = false; }
-  // Shows the kept frame.
+  // Shows the kept frame (at shown_at()). Scaled, a software renderer
+  // scales only what changed since the last present.
   void present();
   // The pixels of the kept frame: what was drawn last.
   Bitmap read_pixels() const;
 
   Color clear_color{0, 0, 0, 255};
+  // The window beside a frame shown scaled to fit.
+  Color backdrop{0, 0, 0, 255};
 
   // What the display objects call as the stage is walked, in stage pixels;
   // each call is one operation of `owner`.
@@ -164,6 +176,7 @@ class Renderer {
   // The clip in force while recording: the innermost pushed, else the screen.
   IRect current_clip() const { return clips_.empty() ? screen() : clips_.back(); }
   void output_size(int& w, int& h) const;
+  void frame_size(int& w, int& h) const;
   // The frame stays between frames: in memory, or in the kept texture.
   bool kept() const { return target_ || frame_; }
   // One damaged region of this frame, drawn (renderer_cull.cpp).
@@ -173,6 +186,9 @@ class Renderer {
   void soft_draw_op(const DrawOp& op);
   void soft_stretch_cut(const DrawOp& op, SDL_Surface* src);
   void soft_present();
+  // The kept frame scaled into `at` of the window's surface ws: all of it
+  // with the bars around it, or only what changed.
+  void soft_present_fitted(SDL_Surface* ws, const IRect& at);
   Bitmap soft_read_pixels() const;
   // Accelerated drawing into the kept texture (renderer_gpu.cpp).
   void draw_op(const DrawOp& op);
@@ -191,6 +207,7 @@ class Renderer {
 
   SDL_Texture* frame_ = nullptr;  // the kept frame; nullptr: drawn straight to the output
   int frame_w_ = 0, frame_h_ = 0;
+  int stage_w_ = 0, stage_h_ = 0;  // accelerated: the size the stage is drawn at
   int out_w_ = 0, out_h_ = 0;     // this frame's output size
   std::vector<IRect> clips_;
   IRect clip_now_;  // the clip set while a region is drawn
@@ -201,6 +218,17 @@ class Renderer {
   std::vector<IRect> damage_, regions_;
   std::vector<IRect> unpresented_;  // drawn into the kept frame since the last present
   bool present_all_ = true;
+  // The fitted present's steps, as SDL's linear scaler takes them: for each
+  // column (row) of the picture in the window, the frame's column (row) and
+  // the weight, out of 128, of the next one.
+  struct Fit_axis {
+    int from = 0, to = 0;  // frame pixels, window pixels
+    std::vector<int32_t> first;
+    std::vector<uint8_t> weight;
+  };
+  Fit_axis fit_x_, fit_y_;
+  IRect fitted_at_;  // where the last fitted present put the frame
+  std::vector<uint64_t> fit_row_;  // scratch: one row of the frame's, blended vertically
   std::vector<uint32_t> cover_;  // opaque operations of a region (scratch)
   std::vector<IRect> parts_;     // the parts of an operation still to draw (scratch)
 

@@ -3,6 +3,7 @@
 // copies whole to the output.
 #include <SDL.h>
 
+#include "platform/fit.h"
 #include "platform/renderer.h"
 
 namespace pf {
@@ -68,7 +69,19 @@ void Renderer::gpu_present() {
     SDL_SetRenderTarget(sdl_, nullptr);
     SDL_RenderSetClipRect(sdl_, nullptr);
     // An accelerated output holds nothing after a present: all of it.
-    SDL_RenderCopy(sdl_, frame_, nullptr, nullptr);
+    int w = 0, h = 0;
+    output_size(w, h);
+    if (w == frame_w_ && h == frame_h_) {
+      SDL_SetTextureScaleMode(frame_, SDL_ScaleModeNearest);
+      SDL_RenderCopy(sdl_, frame_, nullptr, nullptr);
+    } else {
+      // Scaled to fit, the rest in the backdrop's colour.
+      SDL_SetRenderDrawColor(sdl_, backdrop.r, backdrop.g, backdrop.b, 255);
+      SDL_RenderClear(sdl_);
+      const SDL_Rect at = sdl_rect(show_all(frame_w_, frame_h_, w, h));
+      SDL_SetTextureScaleMode(frame_, SDL_ScaleModeLinear);
+      SDL_RenderCopy(sdl_, frame_, nullptr, &at);
+    }
     SDL_RenderPresent(sdl_);
   } else {
     SDL_RenderPresent(sdl_);

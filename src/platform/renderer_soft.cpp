@@ -14,6 +14,7 @@
 #include <cstring>
 #include <vector>
 
+#include "platform/fit.h"
 #include "platform/px.h"
 #include "platform/renderer.h"
 
@@ -450,14 +451,147 @@ void Renderer::drop_stretch_cache() {
   stretch_bytes_ = 0;
 }
 
+namespace {
+
+// SDL's linear scaler's steps over one axis (SDL_SoftStretchLinear, 16.16
+// fixed point, 7-bit weights): window pixel i samples the frame at
+// (i + 1/2) * from / to - 1/2, held to the frame's first and last pixels.
+void fit_axis(int from, int to, std::vector<int32_t>& first, std::vector<uint8_t>& weight) {
+  first.assign(std::size_t(to), 0);
+  weight.assign(std::size_t(to), 0);
+  const int64_t step = (int64_t(from) << 16) / to;
+  int64_t at = (step + 1) / 2 - 0x8000;
+  for (int i = 0; i < to; ++i, at += step) {
+    if (at < 0) continue;  // the first pixel
+    const int64_t k = at >> 16;
+    if (k > from - 2) {
+      first[std::size_t(i)] = from - 1;  // the last pixel
+    } else {
+      first[std::size_t(i)] = int32_t(k);
+      weight[std::size_t(i)] = uint8_t((at >> 9) & 127);
+    }
+  }
+}
+
+// A pixel's four channels in 16-bit lanes (blue, red, green, alpha from the
+// lowest), room for a weighted sum of two.
+inline uint64_t lanes(uint32_t p) {
+  return (uint64_t(p) | uint64_t(p) << 24) & 0x00FF00FF00FF00FFull;
+}
+
+// The window pixels [lo, hi) of an axis whose value depends on the frame's
+// pixels [a, b): those that sample any of them.
+void window_span(const std::vector<int32_t>& first, int a, int b, int& lo, int& hi) {
+  // first is non-decreasing; a window pixel samples first and first + 1.
+  lo = int(std::lower_bound(first.begin(), first.end(), a - 1) - first.begin());
+  hi = int(std::lower_bound(first.begin(), first.end(), b) - first.begin());
+}
+
+}  // namespace
+
+void Renderer::soft_present_fitted(SDL_Surface* ws, const IRect& at) {
+  const int fw = target_->w, fh = target_->h, aw = at.x1 - at.x0, ah = at.y1 - at.y0;
+  if (fit_x_.from != fw || fit_x_.to != aw) {
+    fit_axis(fw, aw, fit_x_.first, fit_x_.weight);
+    fit_x_.from = fw, fit_x_.to = aw;
+  }
+  if (fit_y_.from != fh || fit_y_.to != ah) {
+    fit_axis(fh, ah, fit_y_.first, fit_y_.weight);
+    fit_y_.from = fh, fit_y_.to = ah;
+  }
+  std::vector<SDL_Rect> rects;
+  const bool all = present_all_ || !(at == fitted_at_);
+  fitted_at_ = at;
+  if (all) {
+    // The bars around the picture, once.
+    const Uint32 bar = SDL_MapRGB(ws->format, backdrop.r, backdrop.g, backdrop.b);
+    for (const IRect& b : {IRect{0, 0, ws->w, at.y0}, IRect{0, at.y1, ws->w, ws->h},
+                           IRect{0, at.y0, at.x0, at.y1}, IRect{at.x1, at.y0, ws->w, at.y1}})
+      if (!b.empty()) {
+        SDL_Rect q = sdl_rect(b);
+        SDL_FillRect(ws, &q, bar);
+      }
+    rects.push_back({0, 0, ws->w, ws->h});
+  }
+  // The window's pixels of each changed region of the frame (all of it
+  // after a full redraw), scaled from the whole frame: a pixel is the same
+  // whichever region brings it.
+  std::vector<IRect> parts;
+  if (all) {
+    parts.push_back({0, 0, aw, ah});
+  } else {
+    for (const IRect& r : unpresented_) {
+      IRect p;
+      window_span(fit_x_.first, r.x0, r.x1, p.x0, p.x1);
+      window_span(fit_y_.first, r.y0, r.y1, p.y0, p.y1);
+      if (!p.empty()) parts.push_back(p);
+    }
+    merge_regions(parts, 32);
+  }
+  // Straight into a surface of the frame's layout, else through a copy.
+  const bool direct = (ws->format->format == SDL_PIXELFORMAT_ARGB8888 ||
+                       ws->format->format == SDL_PIXELFORMAT_RGB888) &&
+                      !SDL_MUSTLOCK(ws);
+  for (const IRect& p : parts) {
+    Bitmap scratch;
+    uint32_t* out = nullptr;
+    int out_pitch = 0;
+    if (direct) {
+      out = pixel_row(ws, at.y0 + p.y0) + (at.x0 + p.x0);
+      out_pitch = ws->pitch / 4;
+    } else {
+      scratch = Bitmap::transparent(p.x1 - p.x0, p.y1 - p.y0);
+      if (scratch.empty()) continue;
+      out = static_cast<uint32_t*>(scratch.surface()->pixels);
+      out_pitch = scratch.surface()->pitch / 4;
+    }
+    // The frame's columns these window pixels sample.
+    const int c0 = fit_x_.first[std::size_t(p.x0)];
+    const int c1 = std::min(fw, fit_x_.first[std::size_t(p.x1 - 1)] + 2);
+    fit_row_.resize(std::size_t(c1 - c0));
+    for (int y = p.y0; y < p.y1; ++y, out += out_pitch) {
+      const int r0 = fit_y_.first[std::size_t(y)];
+      const uint64_t wy = fit_y_.weight[std::size_t(y)];
+      const uint32_t* s0 = pixel_row(target_, r0);
+      const uint32_t* s1 = wy ? pixel_row(target_, r0 + 1) : s0;
+      for (int c = c0; c < c1; ++c)
+        fit_row_[std::size_t(c - c0)] = lanes(s0[c]) * (128 - wy) + lanes(s1[c]) * wy;
+      for (int x = p.x0; x < p.x1; ++x) {
+        const int k = fit_x_.first[std::size_t(x)] - c0;
+        const uint64_t wx = fit_x_.weight[std::size_t(x)];
+        const uint64_t a = fit_row_[std::size_t(k)];
+        const uint64_t b = wx ? fit_row_[std::size_t(k + 1)] : a;
+        // Each 16-bit lane widened to 32 bits for the second weighting:
+        // blue and green, red and alpha.
+        constexpr uint64_t lo = 0x0000FFFF0000FFFFull;
+        const uint64_t bg = (a & lo) * (128 - wx) + (b & lo) * wx;
+        const uint64_t ra = (a >> 16 & lo) * (128 - wx) + (b >> 16 & lo) * wx;
+        out[x - p.x0] = uint32_t(bg >> 14 & 255) | uint32_t(bg >> 46 & 255) << 8 |
+                        uint32_t(ra >> 14 & 255) << 16 | uint32_t(ra >> 46 & 255) << 24;
+      }
+    }
+    if (!direct) {
+      SDL_Rect from{0, 0, p.x1 - p.x0, p.y1 - p.y0};
+      SDL_Rect to{at.x0 + p.x0, at.y0 + p.y0, from.w, from.h};
+      SDL_SetSurfaceBlendMode(scratch.surface(), SDL_BLENDMODE_NONE);
+      SDL_BlitSurface(scratch.surface(), &from, ws, &to);
+    }
+    if (!all) rects.push_back({at.x0 + p.x0, at.y0 + p.y0, p.x1 - p.x0, p.y1 - p.y0});
+  }
+  if (!rects.empty()) SDL_UpdateWindowSurfaceRects(window_, rects.data(), int(rects.size()));
+}
+
 void Renderer::soft_present() {
   if (window_) {
     // Only what changed goes to the window.
     SDL_Surface* ws = SDL_GetWindowSurface(window_);
-    if (ws) {
+    if (ws && (ws->w != target_->w || ws->h != target_->h)) {
+      soft_present_fitted(ws, show_all(target_->w, target_->h, ws->w, ws->h));
+    } else if (ws) {
       SDL_SetSurfaceBlendMode(target_, SDL_BLENDMODE_NONE);
       std::vector<SDL_Rect> rects;
-      if (present_all_ || ws->w != target_->w || ws->h != target_->h) {
+      // After a fitted present the window holds another picture.
+      if (present_all_ || !fitted_at_.empty()) {
         rects.push_back({0, 0, ws->w, ws->h});
       } else {
         for (const IRect& r : unpresented_) rects.push_back(sdl_rect(r));
@@ -467,6 +601,7 @@ void Renderer::soft_present() {
         SDL_BlitSurface(target_, &r, ws, &d);
       }
       if (!rects.empty()) SDL_UpdateWindowSurfaceRects(window_, rects.data(), int(rects.size()));
+      fitted_at_ = {};
     }
   }
 }
