@@ -73,8 +73,6 @@ std::unique_ptr<App> App::open(const Settings& s, std::string& error) {
     error = std::string("cannot open the window: ") + SDL_GetError();
     return nullptr;
   }
-  // The size the window manager gave it, which the game lays itself out for.
-  SDL_PumpEvents();
   // Vsync paces frames only where the display runs at 60 Hz; elsewhere the
   // loop keeps 60 frames a second by itself.
   bool vsync = false;

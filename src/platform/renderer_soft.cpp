@@ -473,10 +473,56 @@ void fit_axis(int from, int to, std::vector<int32_t>& first, std::vector<uint8_t
   }
 }
 
-// A pixel's four channels in 16-bit lanes (blue, red, green, alpha from the
+// A pixel's four channels in 16-bit lanes (blue, green, red, alpha from the
 // lowest), room for a weighted sum of two.
 inline uint64_t lanes(uint32_t p) {
-  return (uint64_t(p) | uint64_t(p) << 24) & 0x00FF00FF00FF00FFull;
+  return uint64_t(p & 0xFFu) | uint64_t(p & 0xFF00u) << 8 | uint64_t(p & 0xFF0000u) << 16 |
+         uint64_t(p & 0xFF000000u) << 24;
+}
+
+// One window row of the fitted picture, as SDL's linear scaler makes it:
+// the frame's rows s0 and s1 weighted by wy (out of 128) into `row` for its
+// columns [c0, c1), then each window pixel [x0, x1) from two of those.
+void fit_row(const uint32_t* s0, const uint32_t* s1, unsigned wy, int c0, int c1,
+             const int32_t* first, const uint8_t* weight, int x0, int x1,
+             std::vector<uint64_t>& row, uint32_t* out) {
+  // Spares at the end: a pixel wholly of the last column reads past it.
+  const std::size_t n = std::size_t(c1 - c0);
+  row.resize(n + 2);
+  row[n] = row[n + 1] = 0;
+  int c = c0;
+#if defined(__SSE2__)
+  const __m128i zero = _mm_setzero_si128(), w0 = _mm_set1_epi16(short(128 - wy)),
+                w1 = _mm_set1_epi16(short(wy));
+  for (; c + 2 <= c1; c += 2) {
+    const __m128i p0 = _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(s0 + c)), zero);
+    const __m128i p1 = _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(s1 + c)), zero);
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(row.data() + (c - c0)),
+                     _mm_add_epi16(_mm_mullo_epi16(p0, w0), _mm_mullo_epi16(p1, w1)));
+  }
+#endif
+  for (; c < c1; ++c) row[std::size_t(c - c0)] = lanes(s0[c]) * (128 - wy) + lanes(s1[c]) * wy;
+  for (int x = x0; x < x1; ++x) {
+    const std::size_t k = std::size_t(first[x] - c0);
+    const unsigned wx = weight[x];
+#if defined(__SSE2__)
+    // The two columns' lanes side by side, then weighted in pairs.
+    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row.data() + k));
+    const __m128i ab = _mm_unpacklo_epi16(v, _mm_srli_si128(v, 8));
+    __m128i s = _mm_srli_epi32(_mm_madd_epi16(ab, _mm_set1_epi32(int(wx << 16 | (128 - wx)))), 14);
+    s = _mm_packs_epi32(s, s);
+    out[x - x0] = uint32_t(_mm_cvtsi128_si32(_mm_packus_epi16(s, s)));
+#else
+    const uint64_t a = row[k], b = row[k + 1];
+    // Each 16-bit lane widened to 32 bits for the second weighting: blue
+    // and red, green and alpha.
+    constexpr uint64_t lo = 0x0000FFFF0000FFFFull;
+    const uint64_t br = (a & lo) * (128 - wx) + (b & lo) * wx;
+    const uint64_t ga = (a >> 16 & lo) * (128 - wx) + (b >> 16 & lo) * wx;
+    out[x - x0] = uint32_t(br >> 14 & 255) | uint32_t(ga >> 14 & 255) << 8 |
+                  uint32_t(br >> 46 & 255) << 16 | uint32_t(ga >> 46 & 255) << 24;
+#endif
+  }
 }
 
 // The window pixels [lo, hi) of an axis whose value depends on the frame's
@@ -548,27 +594,12 @@ void Renderer::soft_present_fitted(SDL_Surface* ws, const IRect& at) {
     // The frame's columns these window pixels sample.
     const int c0 = fit_x_.first[std::size_t(p.x0)];
     const int c1 = std::min(fw, fit_x_.first[std::size_t(p.x1 - 1)] + 2);
-    fit_row_.resize(std::size_t(c1 - c0));
     for (int y = p.y0; y < p.y1; ++y, out += out_pitch) {
       const int r0 = fit_y_.first[std::size_t(y)];
-      const uint64_t wy = fit_y_.weight[std::size_t(y)];
+      const unsigned wy = fit_y_.weight[std::size_t(y)];
       const uint32_t* s0 = pixel_row(target_, r0);
-      const uint32_t* s1 = wy ? pixel_row(target_, r0 + 1) : s0;
-      for (int c = c0; c < c1; ++c)
-        fit_row_[std::size_t(c - c0)] = lanes(s0[c]) * (128 - wy) + lanes(s1[c]) * wy;
-      for (int x = p.x0; x < p.x1; ++x) {
-        const int k = fit_x_.first[std::size_t(x)] - c0;
-        const uint64_t wx = fit_x_.weight[std::size_t(x)];
-        const uint64_t a = fit_row_[std::size_t(k)];
-        const uint64_t b = wx ? fit_row_[std::size_t(k + 1)] : a;
-        // Each 16-bit lane widened to 32 bits for the second weighting:
-        // blue and green, red and alpha.
-        constexpr uint64_t lo = 0x0000FFFF0000FFFFull;
-        const uint64_t bg = (a & lo) * (128 - wx) + (b & lo) * wx;
-        const uint64_t ra = (a >> 16 & lo) * (128 - wx) + (b >> 16 & lo) * wx;
-        out[x - p.x0] = uint32_t(bg >> 14 & 255) | uint32_t(bg >> 46 & 255) << 8 |
-                        uint32_t(ra >> 14 & 255) << 16 | uint32_t(ra >> 46 & 255) << 24;
-      }
+      fit_row(s0, wy ? pixel_row(target_, r0 + 1) : s0, wy, c0, c1, fit_x_.first.data(),
+              fit_x_.weight.data(), p.x0, p.x1, fit_row_, out);
     }
     if (!direct) {
       SDL_Rect from{0, 0, p.x1 - p.x0, p.y1 - p.y0};
