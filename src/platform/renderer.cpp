@@ -11,8 +11,6 @@
 #include <cstdio>
 #include <cstring>
 
-#include "platform/fit.h"
-
 namespace pf {
 namespace {
 
@@ -210,13 +208,6 @@ int Renderer::frame_height() const {
   int w = 0, h = 0;
   frame_size(w, h);
   return h;
-}
-
-IRect Renderer::shown_at() const {
-  int fw = 0, fh = 0, ow = 0, oh = 0;
-  frame_size(fw, fh);
-  output_size(ow, oh);
-  return show_all(fw, fh, ow, oh);
 }
 
 int Renderer::output_width() const {

@@ -91,10 +91,6 @@ class Renderer {
   void set_frame_size(int w, int h);
   int frame_width() const;
   int frame_height() const;
-  // Where a present puts the frame in the output: all of it, pixel for
-  // pixel, when the sizes are equal; else scaled to fit with its aspect
-  // ratio kept and centred, the rest of the output in the backdrop colour.
-  IRect shown_at() const;
 
   // Draws what changed on the stage since the last draw (everything when
   // forced or invalidated). False when nothing changed: then the kept frame
@@ -102,8 +98,10 @@ class Renderer {
   bool draw_stage(Stage& stage, bool force = false);
   // The next draw_stage draws the whole stage.
   void invalidate() { have_drawn_ = false; }
-  // Shows the kept frame (at shown_at()). Scaled, a software renderer
-  // scales only what changed since the last present.
+  // Shows the kept frame: all of the output, pixel for pixel, when the
+  // sizes are equal; else scaled to fit with its aspect ratio kept and
+  // centred (show_all), the rest of the output in the backdrop colour. A
+  // software renderer then scales only what changed since the last present.
   void present();
   // The pixels of the kept frame: what was drawn last.
   Bitmap read_pixels() const;
@@ -208,7 +206,7 @@ class Renderer {
   SDL_Texture* frame_ = nullptr;  // the kept frame; nullptr: drawn straight to the output
   int frame_w_ = 0, frame_h_ = 0;
   int stage_w_ = 0, stage_h_ = 0;  // accelerated: the size the stage is drawn at
-  int out_w_ = 0, out_h_ = 0;     // this frame's output size
+  int out_w_ = 0, out_h_ = 0;     // this frame's size
   std::vector<IRect> clips_;
   IRect clip_now_;  // the clip set while a region is drawn
   std::vector<DrawOp> ops_, last_ops_;  // this frame's and the last drawn frame's

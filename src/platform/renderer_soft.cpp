@@ -2,7 +2,8 @@
 // with SDL's own blitters and linear scaler, in the steps SDL's software
 // renderer takes, so the pixels are the ones it would draw; translucent
 // fills, pictures and texts are blended here, by SDL's formulas, several
-// pixels at a time.
+// pixels at a time. Also its stretched pictures' copies, and the present to
+// a window: what changed copied, or scaled to fit a window of another size.
 #include <SDL.h>
 
 #if defined(__SSE2__)
