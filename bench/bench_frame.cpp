@@ -21,6 +21,10 @@
 //                 were made ahead, as the window runtime has them made
 //                 after its first frame
 // and start_to_first_frame: a fresh start-up to its first presented frame.
+// busy_in_window and window_open_in_window are busy_main and window_open laid
+// out at 1280x720 and presented into a window (SDL's window surface, as with
+// no GPU) of 1280x720, the layout size, and of 1600x600 and 1920x1080, where
+// the frame is shown fitted: scaled, only its changed regions.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -112,8 +116,8 @@ void BM_idle_main(benchmark::State& state, int w, int h) {
   measure(state, g, {});
 }
 
-void BM_busy_main(benchmark::State& state, int w, int h) {
-  Game_run g(w, h, "busy");
+void BM_busy_main(benchmark::State& state, int w, int h, int window_w = 0, int window_h = 0) {
+  Game_run g(w, h, "busy", window_w, window_h);
   settle(g, 20);
   for (long long f = 0; f < 240; ++f) {
     tap_building(g, f);
@@ -191,14 +195,14 @@ double worst_first_opening(Game_run& g) {
   return worst;
 }
 
-void BM_window_open(benchmark::State& state, int w, int h) {
+void BM_window_open(benchmark::State& state, int w, int h, int window_w = 0, int window_h = 0) {
   double first_max = 0;
   {
-    Game_run cold(w, h, "window_open");
+    Game_run cold(w, h, "window_open", window_w, window_h);
     settle(cold, 20);
     first_max = worst_first_opening(cold);
   }
-  Game_run g(w, h, "window_open");
+  Game_run g(w, h, "window_open", window_w, window_h);
   settle(g, 20);
   // What the pictures' thread leaves once it is through (without starting
   // it: it would go on making the pictures of the benchmarks after this).
@@ -358,5 +362,14 @@ BENCHMARK_CAPTURE(BM_start_to_first_frame, s1920x1080, 1920, 1080)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(5);
 BV_SIZES(BM_window_open);
+#define BV_IN_WINDOWS(fn, name)                                                               \
+  BENCHMARK_CAPTURE(fn, name##_s1280x720_in_1280x720, 1280, 720, 1280, 720)                  \
+      ->Unit(benchmark::kMicrosecond);                                                       \
+  BENCHMARK_CAPTURE(fn, name##_s1280x720_in_1600x600, 1280, 720, 1600, 600)                  \
+      ->Unit(benchmark::kMicrosecond);                                                       \
+  BENCHMARK_CAPTURE(fn, name##_s1280x720_in_1920x1080, 1280, 720, 1920, 1080)                \
+      ->Unit(benchmark::kMicrosecond)
+BV_IN_WINDOWS(BM_busy_main, busy_in_window);
+BV_IN_WINDOWS(BM_window_open, window_open_in_window);
 
 }  // namespace

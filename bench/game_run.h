@@ -33,14 +33,22 @@ inline double ns_since(steady::time_point t) {
 
 class Game_run {
  public:
-  // A fresh start-up at w x h; nothing drawn yet.
-  Game_run(int w, int h, const std::string& tag) : w_(w), h_(h), clock_(pf::clock::wall_ms()) {
+  // A fresh start-up at w x h; nothing drawn yet. Given a window size, the
+  // game draws into a window (SDL's window surface, as with no GPU) opened
+  // at w x h and then made window_w x window_h, as a player resizes it:
+  // each frame is presented, fitted to the window.
+  Game_run(int w, int h, const std::string& tag, int window_w = 0, int window_h = 0)
+      : w_(w), h_(h), clock_(pf::clock::wall_ms()) {
     const std::filesystem::path dir = std::filesystem::path(BV_BINARY_DIR) / "bench_tmp" /
                                       (tag + "_" + std::to_string(w) + "x" + std::to_string(h));
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
     empty_ = pf::Renderer::offscreen(w, h);
-    game_ = pf::Renderer::offscreen(w, h);
+    if (window_w > 0 && SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) {
+      window_ = SDL_CreateWindow("bench", 0, 0, w, h, SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE);
+      game_ = pf::Renderer::for_window(window_, false);
+    }
+    if (!game_) game_ = pf::Renderer::offscreen(w, h);
     display_ = std::make_unique<pf::DisplayList>(game_.get());
     clock_.install_as_game_clock();
 
@@ -58,12 +66,21 @@ class Game_run {
     Main::runtime.assets_dir = BV_BINARY_DIR "/assets";
     Main::class_setup();
     Main::construct();
+    if (window_) {
+      SDL_SetWindowSize(window_, window_w, window_h);
+      Main::stageResized(game_->output_width(), game_->output_height());
+    }
   }
 
   ~Game_run() {
     save_load::close();
     Uni_screen::on_full_redraw = nullptr;
     display_.reset();
+    game_.reset();
+    if (window_) {
+      SDL_DestroyWindow(window_);
+      SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    }
     Game_main::_main_scene = nullptr;
     Main::runtime = {};
     pf::tweens().clear();
@@ -113,6 +130,7 @@ class Game_run {
 
  private:
   int w_, h_;
+  SDL_Window* window_ = nullptr;
   std::unique_ptr<pf::Renderer> empty_, game_;
   std::unique_ptr<pf::DisplayList> display_;
   pf::clock::Fake clock_;

@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build needs, when any is missing.
+# Installs the Debian packages the build needs, when any is missing (and the
+# X server and its test extension that the real-window test runs the game on).
 set -euo pipefail
 pkgs=(build-essential cmake ninja-build pkg-config libgtest-dev libbenchmark-dev
       libsqlite3-dev libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev
       libcairo2-dev libpixman-1-dev nlohmann-json3-dev libcli11-dev fonts-dejavu-core
-      fonts-quicksand)
+      fonts-quicksand xvfb libxtst-dev)
 missing=()
 for p in "${pkgs[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -64,6 +64,7 @@ void Main::init() {
 
   if (pf::DisplayList* d = runtime.display) {
     d->set_viewport(runtime.screen_w, runtime.screen_h);
+    d->set_backdrop(pf::Color::rgb(bitmap_blocks::null_fon_argb));
     if (runtime.device_overlay) pf::set_overlay_size(float(runtime.screen_w), float(runtime.screen_h));
     d->start([] { return std::make_unique<Game_main>(); },
              [d](pf::Container& root) {
@@ -131,8 +132,9 @@ void Main::deactivate() {
 }
 
 void Main::stageResized(int32_t w, int32_t h) {
-  if (runtime.display) runtime.display->set_viewport(w, h);
-  if (runtime.device_overlay) pf::set_overlay_size(float(w), float(h));
+  // On a desktop the window took w x h: the stage keeps the start-up size,
+  // drawn as before and shown scaled to fit the window.
+  if (runtime.display) runtime.display->show_in(w, h);
   // Still the start-up size: the scale, x800 and every layout stay.
   Resize();
 }

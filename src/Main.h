@@ -71,7 +71,8 @@ struct Main {
   static void onEnterFrame();
   static void activate();
   static void deactivate();
-  // The stage took a new size (the fit stays as at start).
+  // The window took a new size: the stage keeps its own and shows fitted in
+  // it (the canvas's fit stays as at start).
   static void stageResized(int32_t w, int32_t h);
   // False refuses the turn: the default (upright) and upside-down orientations.
   static bool onStageOrientationChange(pf::Orientation after);

@@ -90,8 +90,14 @@ std::unique_ptr<App> App::open(const Settings& s, std::string& error) {
   }
   std::unique_ptr<App> app(new App());
   Uint32 flags = SDL_WINDOW_RESIZABLE | (s.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
-  app->window_ = SDL_CreateWindow("Brickvale", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                  s.width, s.height, flags);
+  // Full screen asks for a window as large as the desktop: where nothing
+  // makes it full screen (no window manager), it still covers the display.
+  int w = s.width, h = s.height;
+  SDL_DisplayMode desktop{};
+  if (s.fullscreen && SDL_GetDesktopDisplayMode(0, &desktop) == 0 && desktop.w > 0 && desktop.h > 0)
+    w = desktop.w, h = desktop.h;
+  app->window_ =
+      SDL_CreateWindow("Brickvale", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, flags);
   if (!app->window_) {
     error = std::string("cannot open the window: ") + SDL_GetError();
     return nullptr;
@@ -165,7 +171,7 @@ int App::run(const AppHandlers& h) {
               if (h.resized) {
                 h.resized(w, hh);
               } else {
-                display_.set_viewport(w, hh);
+                display_.show_in(w, hh);
               }
               display_.invalidate();
               break;
@@ -188,16 +194,17 @@ int App::run(const AppHandlers& h) {
         case SDL_MOUSEBUTTONDOWN:
           if (e.button.button == SDL_BUTTON_LEFT && !touching_) {
             touching_ = true;
-            display_.touch(TouchPhase::Begin, float(e.button.x), float(e.button.y));
+            display_.touch_window(TouchPhase::Begin, float(e.button.x), float(e.button.y));
           }
           break;
         case SDL_MOUSEMOTION:
-          if (touching_) display_.touch(TouchPhase::Move, float(e.motion.x), float(e.motion.y));
+          if (touching_)
+            display_.touch_window(TouchPhase::Move, float(e.motion.x), float(e.motion.y));
           break;
         case SDL_MOUSEBUTTONUP:
           if (e.button.button == SDL_BUTTON_LEFT && touching_) {
             touching_ = false;
-            display_.touch(TouchPhase::End, float(e.button.x), float(e.button.y));
+            display_.touch_window(TouchPhase::End, float(e.button.x), float(e.button.y));
           }
           break;
         default: break;

@@ -56,12 +56,14 @@ bool run_frame(DisplayList& display, const AppHandlers& h);
 class App {
  public:
   // Starts SDL's video, opens the window (the size of the settings, or the
-  // desktop when full screen) and its renderer. nullptr with error set when
-  // there is no display or renderer; SDL's fallback to a driver that shows
-  // nothing counts as no display, unless SDL_VIDEODRIVER names the driver.
+  // desktop when full screen) and its renderer; the stage takes the size the
+  // window has then. nullptr with error set when there is no display or
+  // renderer; SDL's fallback to a driver that shows nothing counts as no
+  // display, unless SDL_VIDEODRIVER names the driver.
   static std::unique_ptr<App> open(const Settings& s, std::string& error);
   ~App();
 
+  // The stage keeps this size; a resized window shows it scaled to fit.
   int stage_width() const { return display_.viewport_width(); }
   int stage_height() const { return display_.viewport_height(); }
   DisplayList& display() { return display_; }

@@ -225,7 +225,9 @@ void DemoStore::start(const std::string&) {
 void DemoStore::load_inventory() {
   if (!d_->started) return;
   d_->due.push_back([this] {
-    if (d_->inventory_handler) d_->inventory_handler(d_->owned);
+    // What it owns now: the handler consumes from the inventory as it goes.
+    const std::vector<Purchase> owned = d_->owned;
+    if (d_->inventory_handler) d_->inventory_handler(owned);
   });
 }
 

@@ -47,7 +47,8 @@ struct DrawOp {
   // Derived from the above.
   IRect bounds;             // every pixel it may touch, within its clip and the screen
   IRect opaque;             // pixels it certainly covers with opaque colour
-  bool stretched = false;   // a picture drawn at another pixel size than its own
+  bool stretched = false;   // software: a picture resampled as SDL draws it (no copy at
+                            // its drawn size could be kept), redrawn only whole
   bool solid = false;       // every pixel it touches is opaque (blending changes nothing)
   void* texture = nullptr;  // what to draw it with this frame
   bool packed = false;      // software: texture is the picture's runs, not a surface

@@ -1,5 +1,6 @@
 #include "platform/display_list.h"
 
+#include "platform/fit.h"
 #include "platform/renderer.h"
 #include "platform/tween.h"
 
@@ -7,7 +8,15 @@ namespace pf {
 
 void DisplayList::set_renderer(Renderer* r) {
   renderer_ = r;
-  if (renderer_) renderer_->invalidate();
+  if (!renderer_) return;
+  if (vw_ > 0 && vh_ > 0) renderer_->set_frame_size(vw_, vh_);
+  renderer_->backdrop = backdrop_;
+  renderer_->invalidate();
+}
+
+void DisplayList::set_backdrop(Color c) {
+  backdrop_ = c;
+  if (renderer_) renderer_->backdrop = c;
 }
 
 void DisplayList::set_viewport(int w, int h) {
@@ -15,6 +24,14 @@ void DisplayList::set_viewport(int w, int h) {
   vh_ = h > 0 ? h : 0;
   stage_.width = float(vw_);
   stage_.height = float(vh_);
+  shown_ = {0, 0, vw_, vh_};
+  if (renderer_ && vw_ > 0 && vh_ > 0) renderer_->set_frame_size(vw_, vh_);
+}
+
+void DisplayList::show_in(int window_w, int window_h) {
+  // A minimised window reports no size: the last fit stands.
+  const IRect at = show_all(vw_, vh_, window_w, window_h);
+  if (!at.empty()) shown_ = at;
 }
 
 void DisplayList::start(MakeRoot make_root, RootAdded root_added) {
@@ -63,6 +80,20 @@ void DisplayList::invalidate() {
 
 void DisplayList::touch(TouchPhase phase, float sx, float sy) {
   if (running_) stage_.touch(phase, sx, sy);
+}
+
+void DisplayList::touch_window(TouchPhase phase, float wx, float wy) {
+  if (!running_ || shown_.empty()) return;
+  if (phase == TouchPhase::Begin &&
+      !(wx >= float(shown_.x0) && wx < float(shown_.x1) && wy >= float(shown_.y0) &&
+        wy < float(shown_.y1))) {
+    stage_.cancel_touch();
+    return;
+  }
+  // Pixel centres map to pixel centres, as the picture is scaled.
+  const double kx = double(vw_) / (shown_.x1 - shown_.x0), ky = double(vh_) / (shown_.y1 - shown_.y0);
+  stage_.touch(phase, float((wx + 0.5 - shown_.x0) * kx - 0.5),
+               float((wy + 0.5 - shown_.y0) * ky - 0.5));
 }
 
 }  // namespace pf

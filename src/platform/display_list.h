@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 
+#include "platform/damage.h"
 #include "platform/display.h"
 
 namespace pf {
@@ -23,10 +24,18 @@ class DisplayList {
   Renderer* renderer() const { return renderer_; }
   void set_renderer(Renderer* r);
 
-  // The stage's size in device pixels (its viewport).
+  // The stage's size in device pixels (its viewport), which the renderer
+  // draws it at, shown whole in a window of that size.
   void set_viewport(int w, int h);
   int viewport_width() const { return vw_; }
   int viewport_height() const { return vh_; }
+  // The window took another size: the stage keeps its own and is shown
+  // scaled to fit, centred (show all), as the renderer presents it.
+  void show_in(int window_w, int window_h);
+  // Where the stage shows in the window, in window pixels.
+  const IRect& shown() const { return shown_; }
+  // The colour of the window beside the stage shown fitted.
+  void set_backdrop(Color c);
 
   // Starts the list. On the first frame drawn after that, the root is made,
   // added to the stage as its child, and root_added runs.
@@ -50,6 +59,10 @@ class DisplayList {
 
   // A touch in stage pixels; ignored while stopped.
   void touch(TouchPhase phase, float sx, float sy);
+  // A touch at a window pixel, mapped to the stage through the fit; one that
+  // begins on the bars beside the stage reaches nothing (and ends a touch
+  // still running, as any new touch does).
+  void touch_window(TouchPhase phase, float wx, float wy);
 
  private:
   Stage stage_;
@@ -58,6 +71,8 @@ class DisplayList {
   RootAdded root_added_;
   Container* root_ = nullptr;
   int vw_ = 0, vh_ = 0;
+  IRect shown_;
+  Color backdrop_;
   bool started_ = false, running_ = false;
 };
 

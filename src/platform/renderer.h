@@ -10,9 +10,17 @@
 // frame is presented. Within a region nothing is drawn under an opaque
 // picture or fill that covers it.
 //
-// A software renderer draws on its surface itself, with SDL's own blitters
-// and scalers (value for value what SDL's software renderer would draw),
-// straight from the pictures' bitmaps, so no picture is held twice.
+// A software renderer draws on its surface itself, value for value what
+// SDL's software renderer would draw: from a picture's bitmap, or from its
+// runs where it is kept as runs; a picture drawn at another size than its
+// own is resampled once at that size and the copy kept for as long as it is
+// drawn (within a bound), then copied. An accelerated renderer uploads each
+// picture once (one kept as runs is unpacked for its upload) and lets the
+// GPU scale it.
+//
+// The frame and the renderer's life are renderer.cpp; recording the
+// operations renderer_record.cpp; drawing a region renderer_cull.cpp; the
+// two backends renderer_soft.cpp and renderer_gpu.cpp.
 #include <cstdint>
 #include <list>
 #include <memory>
@@ -47,7 +55,8 @@ class Renderer {
   // Draws through r (taken over) as through an accelerated renderer:
   // pictures and texts as textures, the frame kept in a render-target
   // texture. For tests, which have no GPU: SDL's software renderer has
-  // render targets and runs that path.
+  // render targets and runs that path (though it resamples a stretched
+  // picture cut by a clip from the cut part, where a GPU samples it whole).
   static std::unique_ptr<Renderer> as_accelerated(SDL_Renderer* r);
 
   ~Renderer();
@@ -75,8 +84,13 @@ class Renderer {
   SDL_Surface* target() const { return target_; }
   // The driver lost its textures (a device reset): everything uploads again.
   void textures_lost();
-  // Resizes a software target (drawn again on the next frame).
-  void resize_offscreen(int w, int h);
+  // The size the stage is drawn at: the output's when the renderer was made,
+  // then as set here (drawn again whole on the next frame; an offscreen
+  // target takes that size). A window of another size shows the frame
+  // scaled to fit.
+  void set_frame_size(int w, int h);
+  int frame_width() const;
+  int frame_height() const;
 
   // Draws what changed on the stage since the last draw (everything when
   // forced or invalidated). False when nothing changed: then the kept frame
@@ -84,12 +98,17 @@ class Renderer {
   bool draw_stage(Stage& stage, bool force = false);
   // The next draw_stage draws the whole stage.
   void invalidate() { have_drawn_ = false; }
-  // Shows the kept frame.
+  // Shows the kept frame: all of the output, pixel for pixel, when the
+  // sizes are equal; else scaled to fit with its aspect ratio kept and
+  // centred (show_all), the rest of the output in the backdrop colour. A
+  // software renderer then scales only what changed since the last present.
   void present();
   // The pixels of the kept frame: what was drawn last.
   Bitmap read_pixels() const;
 
   Color clear_color{0, 0, 0, 255};
+  // The window beside a frame shown scaled to fit.
+  Color backdrop{0, 0, 0, 255};
 
   // What the display objects call as the stage is walked, in stage pixels;
   // each call is one operation of `owner`.
@@ -155,29 +174,39 @@ class Renderer {
   // The clip in force while recording: the innermost pushed, else the screen.
   IRect current_clip() const { return clips_.empty() ? screen() : clips_.back(); }
   void output_size(int& w, int& h) const;
+  void frame_size(int& w, int& h) const;
   // The frame stays between frames: in memory, or in the kept texture.
   bool kept() const { return target_ || frame_; }
+  // One damaged region of this frame, drawn (renderer_cull.cpp).
+  void draw_region(const IRect& region);
   // Software drawing on target_ (renderer_soft.cpp).
   void soft_clip(const IRect& clip);
   void soft_draw_op(const DrawOp& op);
   void soft_stretch_cut(const DrawOp& op, SDL_Surface* src);
+  void soft_present();
+  // The kept frame scaled into `at` of the window's surface ws: all of it
+  // with the bars around it, or only what changed.
+  void soft_present_fitted(SDL_Surface* ws, const IRect& at);
+  Bitmap soft_read_pixels() const;
+  // Accelerated drawing into the kept texture (renderer_gpu.cpp).
+  void draw_op(const DrawOp& op);
   // The kept frame for the present output size (made when missing).
   bool ensure_frame();
   void drop_frame();
-  void draw_region(const IRect& region);
-  void draw_op(const DrawOp& op);
+  void gpu_present();
+  Bitmap gpu_read_pixels() const;
 
   SDL_Renderer* sdl_ = nullptr;
   SDL_Surface* target_ = nullptr;  // owned: software renderers draw and keep the frame here
   SDL_Window* window_ = nullptr;   // a software renderer's window, shown a copy of target_
   uint64_t gen_ = 0;
   bool vsync_ = false;
-  bool cuts_stretched_ = false;  // SDL's software renderer: a clip changes how it resamples
   std::unordered_set<SDL_Texture*> uploads_;  // pictures' textures of this generation
 
   SDL_Texture* frame_ = nullptr;  // the kept frame; nullptr: drawn straight to the output
   int frame_w_ = 0, frame_h_ = 0;
-  int out_w_ = 0, out_h_ = 0;     // this frame's output size
+  int stage_w_ = 0, stage_h_ = 0;  // accelerated: the size the stage is drawn at
+  int out_w_ = 0, out_h_ = 0;     // this frame's size
   std::vector<IRect> clips_;
   IRect clip_now_;  // the clip set while a region is drawn
   std::vector<DrawOp> ops_, last_ops_;  // this frame's and the last drawn frame's
@@ -187,6 +216,17 @@ class Renderer {
   std::vector<IRect> damage_, regions_;
   std::vector<IRect> unpresented_;  // drawn into the kept frame since the last present
   bool present_all_ = true;
+  // The fitted present's steps, as SDL's linear scaler takes them: for each
+  // column (row) of the picture in the window, the frame's column (row) and
+  // the weight, out of 128, of the next one.
+  struct Fit_axis {
+    int from = 0, to = 0;  // frame pixels, window pixels
+    std::vector<int32_t> first;
+    std::vector<uint8_t> weight;
+  };
+  Fit_axis fit_x_, fit_y_;
+  IRect fitted_at_;  // where the last fitted present put the frame
+  std::vector<uint64_t> fit_row_;  // scratch: one row of the frame's, blended vertically
   std::vector<uint32_t> cover_;  // opaque operations of a region (scratch)
   std::vector<IRect> parts_;     // the parts of an operation still to draw (scratch)
 
@@ -201,8 +241,6 @@ class Renderer {
     Bitmap pic;
     Coverage cover;
     uint64_t used;  // the frame that last drew it
-    // Its upload, for SDL's software renderer standing in for a GPU.
-    mutable SDL_Texture* gpu = nullptr;
     std::size_t bytes() const { return std::size_t(w) * std::size_t(h) * 4; }
   };
   struct StretchKeyHash {

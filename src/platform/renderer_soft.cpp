@@ -2,7 +2,8 @@
 // with SDL's own blitters and linear scaler, in the steps SDL's software
 // renderer takes, so the pixels are the ones it would draw; translucent
 // fills, pictures and texts are blended here, by SDL's formulas, several
-// pixels at a time.
+// pixels at a time. Also its stretched pictures' copies, and the present to
+// a window: what changed copied, or scaled to fit a window of another size.
 #include <SDL.h>
 
 #if defined(__SSE2__)
@@ -14,6 +15,7 @@
 #include <cstring>
 #include <vector>
 
+#include "platform/fit.h"
 #include "platform/px.h"
 #include "platform/renderer.h"
 
@@ -424,6 +426,225 @@ const Renderer::StretchEntry* Renderer::stretched(const Texture& t, int w, int h
   stretch_index_[key] = stretch_lru_.begin();
   stretch_bytes_ += stretch_lru_.front().bytes();
   return &stretch_lru_.front();
+}
+
+namespace {
+
+// Stretched pictures kept at their drawn size (software renderers only).
+constexpr std::size_t stretch_cache_max_bytes = std::size_t(24) << 20;
+
+}  // namespace
+
+void Renderer::trim_stretch_cache() {
+  // What this frame drew stays.
+  while (stretch_bytes_ > stretch_cache_max_bytes && !stretch_lru_.empty() &&
+         stretch_lru_.back().used != frame_serial_) {
+    StretchEntry& old = stretch_lru_.back();
+    stretch_bytes_ -= old.bytes();
+    stretch_index_.erase(std::make_tuple(old.id, old.w, old.h));
+    stretch_lru_.pop_back();
+  }
+}
+
+void Renderer::drop_stretch_cache() {
+  stretch_lru_.clear();
+  stretch_index_.clear();
+  stretch_bytes_ = 0;
+}
+
+namespace {
+
+// SDL's linear scaler's steps over one axis (SDL_SoftStretchLinear, 16.16
+// fixed point, 7-bit weights): window pixel i samples the frame at
+// (i + 1/2) * from / to - 1/2, held to the frame's first and last pixels.
+void fit_axis(int from, int to, std::vector<int32_t>& first, std::vector<uint8_t>& weight) {
+  first.assign(std::size_t(to), 0);
+  weight.assign(std::size_t(to), 0);
+  const int64_t step = (int64_t(from) << 16) / to;
+  int64_t at = (step + 1) / 2 - 0x8000;
+  for (int i = 0; i < to; ++i, at += step) {
+    if (at < 0) continue;  // the first pixel
+    const int64_t k = at >> 16;
+    if (k > from - 2) {
+      first[std::size_t(i)] = from - 1;  // the last pixel
+    } else {
+      first[std::size_t(i)] = int32_t(k);
+      weight[std::size_t(i)] = uint8_t((at >> 9) & 127);
+    }
+  }
+}
+
+// A pixel's four channels in 16-bit lanes (blue, green, red, alpha from the
+// lowest), room for a weighted sum of two.
+inline uint64_t lanes(uint32_t p) {
+  return uint64_t(p & 0xFFu) | uint64_t(p & 0xFF00u) << 8 | uint64_t(p & 0xFF0000u) << 16 |
+         uint64_t(p & 0xFF000000u) << 24;
+}
+
+// One window row of the fitted picture, as SDL's linear scaler makes it:
+// the frame's rows s0 and s1 weighted by wy (out of 128) into `row` for its
+// columns [c0, c1), then each window pixel [x0, x1) from two of those.
+void fit_row(const uint32_t* s0, const uint32_t* s1, unsigned wy, int c0, int c1,
+             const int32_t* first, const uint8_t* weight, int x0, int x1,
+             std::vector<uint64_t>& row, uint32_t* out) {
+  // Spares at the end: a pixel wholly of the last column reads past it.
+  const std::size_t n = std::size_t(c1 - c0);
+  row.resize(n + 2);
+  row[n] = row[n + 1] = 0;
+  int c = c0;
+#if defined(__SSE2__)
+  const __m128i zero = _mm_setzero_si128(), w0 = _mm_set1_epi16(short(128 - wy)),
+                w1 = _mm_set1_epi16(short(wy));
+  for (; c + 2 <= c1; c += 2) {
+    const __m128i p0 = _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(s0 + c)), zero);
+    const __m128i p1 = _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(s1 + c)), zero);
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(row.data() + (c - c0)),
+                     _mm_add_epi16(_mm_mullo_epi16(p0, w0), _mm_mullo_epi16(p1, w1)));
+  }
+#endif
+  for (; c < c1; ++c) row[std::size_t(c - c0)] = lanes(s0[c]) * (128 - wy) + lanes(s1[c]) * wy;
+  for (int x = x0; x < x1; ++x) {
+    const std::size_t k = std::size_t(first[x] - c0);
+    const unsigned wx = weight[x];
+#if defined(__SSE2__)
+    // The two columns' lanes side by side, then weighted in pairs.
+    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row.data() + k));
+    const __m128i ab = _mm_unpacklo_epi16(v, _mm_srli_si128(v, 8));
+    __m128i s = _mm_srli_epi32(_mm_madd_epi16(ab, _mm_set1_epi32(int(wx << 16 | (128 - wx)))), 14);
+    s = _mm_packs_epi32(s, s);
+    out[x - x0] = uint32_t(_mm_cvtsi128_si32(_mm_packus_epi16(s, s)));
+#else
+    const uint64_t a = row[k], b = row[k + 1];
+    // Each 16-bit lane widened to 32 bits for the second weighting: blue
+    // and red, green and alpha.
+    constexpr uint64_t lo = 0x0000FFFF0000FFFFull;
+    const uint64_t br = (a & lo) * (128 - wx) + (b & lo) * wx;
+    const uint64_t ga = (a >> 16 & lo) * (128 - wx) + (b >> 16 & lo) * wx;
+    out[x - x0] = uint32_t(br >> 14 & 255) | uint32_t(ga >> 14 & 255) << 8 |
+                  uint32_t(br >> 46 & 255) << 16 | uint32_t(ga >> 46 & 255) << 24;
+#endif
+  }
+}
+
+// The window pixels [lo, hi) of an axis whose value depends on the frame's
+// pixels [a, b): those that sample any of them.
+void window_span(const std::vector<int32_t>& first, int a, int b, int& lo, int& hi) {
+  // first is non-decreasing; a window pixel samples first and first + 1.
+  lo = int(std::lower_bound(first.begin(), first.end(), a - 1) - first.begin());
+  hi = int(std::lower_bound(first.begin(), first.end(), b) - first.begin());
+}
+
+}  // namespace
+
+void Renderer::soft_present_fitted(SDL_Surface* ws, const IRect& at) {
+  const int fw = target_->w, fh = target_->h, aw = at.x1 - at.x0, ah = at.y1 - at.y0;
+  if (fit_x_.from != fw || fit_x_.to != aw) {
+    fit_axis(fw, aw, fit_x_.first, fit_x_.weight);
+    fit_x_.from = fw, fit_x_.to = aw;
+  }
+  if (fit_y_.from != fh || fit_y_.to != ah) {
+    fit_axis(fh, ah, fit_y_.first, fit_y_.weight);
+    fit_y_.from = fh, fit_y_.to = ah;
+  }
+  std::vector<SDL_Rect> rects;
+  const bool all = present_all_ || !(at == fitted_at_);
+  fitted_at_ = at;
+  if (all) {
+    // The bars around the picture, once.
+    const Uint32 bar = SDL_MapRGB(ws->format, backdrop.r, backdrop.g, backdrop.b);
+    for (const IRect& b : {IRect{0, 0, ws->w, at.y0}, IRect{0, at.y1, ws->w, ws->h},
+                           IRect{0, at.y0, at.x0, at.y1}, IRect{at.x1, at.y0, ws->w, at.y1}})
+      if (!b.empty()) {
+        SDL_Rect q = sdl_rect(b);
+        SDL_FillRect(ws, &q, bar);
+      }
+    rects.push_back({0, 0, ws->w, ws->h});
+  }
+  // The window's pixels of each changed region of the frame (all of it
+  // after a full redraw), scaled from the whole frame: a pixel is the same
+  // whichever region brings it.
+  std::vector<IRect> parts;
+  if (all) {
+    parts.push_back({0, 0, aw, ah});
+  } else {
+    for (const IRect& r : unpresented_) {
+      IRect p;
+      window_span(fit_x_.first, r.x0, r.x1, p.x0, p.x1);
+      window_span(fit_y_.first, r.y0, r.y1, p.y0, p.y1);
+      if (!p.empty()) parts.push_back(p);
+    }
+    merge_regions(parts, 32);
+  }
+  // Straight into a surface of the frame's layout, else through a copy.
+  const bool direct = (ws->format->format == SDL_PIXELFORMAT_ARGB8888 ||
+                       ws->format->format == SDL_PIXELFORMAT_RGB888) &&
+                      !SDL_MUSTLOCK(ws);
+  for (const IRect& p : parts) {
+    Bitmap scratch;
+    uint32_t* out = nullptr;
+    int out_pitch = 0;
+    if (direct) {
+      out = pixel_row(ws, at.y0 + p.y0) + (at.x0 + p.x0);
+      out_pitch = ws->pitch / 4;
+    } else {
+      scratch = Bitmap::transparent(p.x1 - p.x0, p.y1 - p.y0);
+      if (scratch.empty()) continue;
+      out = static_cast<uint32_t*>(scratch.surface()->pixels);
+      out_pitch = scratch.surface()->pitch / 4;
+    }
+    // The frame's columns these window pixels sample.
+    const int c0 = fit_x_.first[std::size_t(p.x0)];
+    const int c1 = std::min(fw, fit_x_.first[std::size_t(p.x1 - 1)] + 2);
+    for (int y = p.y0; y < p.y1; ++y, out += out_pitch) {
+      const int r0 = fit_y_.first[std::size_t(y)];
+      const unsigned wy = fit_y_.weight[std::size_t(y)];
+      const uint32_t* s0 = pixel_row(target_, r0);
+      fit_row(s0, wy ? pixel_row(target_, r0 + 1) : s0, wy, c0, c1, fit_x_.first.data(),
+              fit_x_.weight.data(), p.x0, p.x1, fit_row_, out);
+    }
+    if (!direct) {
+      SDL_Rect from{0, 0, p.x1 - p.x0, p.y1 - p.y0};
+      SDL_Rect to{at.x0 + p.x0, at.y0 + p.y0, from.w, from.h};
+      SDL_SetSurfaceBlendMode(scratch.surface(), SDL_BLENDMODE_NONE);
+      SDL_BlitSurface(scratch.surface(), &from, ws, &to);
+    }
+    if (!all) rects.push_back({at.x0 + p.x0, at.y0 + p.y0, p.x1 - p.x0, p.y1 - p.y0});
+  }
+  if (!rects.empty()) SDL_UpdateWindowSurfaceRects(window_, rects.data(), int(rects.size()));
+}
+
+void Renderer::soft_present() {
+  if (window_) {
+    // Only what changed goes to the window.
+    SDL_Surface* ws = SDL_GetWindowSurface(window_);
+    if (ws && (ws->w != target_->w || ws->h != target_->h)) {
+      soft_present_fitted(ws, show_all(target_->w, target_->h, ws->w, ws->h));
+    } else if (ws) {
+      SDL_SetSurfaceBlendMode(target_, SDL_BLENDMODE_NONE);
+      std::vector<SDL_Rect> rects;
+      // After a fitted present the window holds another picture.
+      if (present_all_ || !fitted_at_.empty()) {
+        rects.push_back({0, 0, ws->w, ws->h});
+      } else {
+        for (const IRect& r : unpresented_) rects.push_back(sdl_rect(r));
+      }
+      for (SDL_Rect& r : rects) {
+        SDL_Rect d = r;
+        SDL_BlitSurface(target_, &r, ws, &d);
+      }
+      if (!rects.empty()) SDL_UpdateWindowSurfaceRects(window_, rects.data(), int(rects.size()));
+      fitted_at_ = {};
+    }
+  }
+}
+
+Bitmap Renderer::soft_read_pixels() const {
+  Bitmap out = Bitmap::solid(target_->w, target_->h, 0xFF000000u);
+  if (out.empty()) return out;
+  SDL_Rect all{0, 0, target_->w, target_->h};
+  SDL_SetSurfaceBlendMode(target_, SDL_BLENDMODE_NONE);
+  if (SDL_BlitSurface(target_, &all, out.surface(), &all) != 0) return {};
+  return out;
 }
 
 }  // namespace pf

@@ -297,9 +297,62 @@ TEST_F(Shell, ResizeKeepsTheFitAndEveryLayout) {
   start();
   frames(2);
   Main::stageResized(1000, 1000);
-  EXPECT_EQ(display->viewport_width(), 1000);
-  EXPECT_EQ(display->viewport_height(), 1000);
+  // The stage keeps the start-up size, shown scaled to fit the window.
+  EXPECT_EQ(display->viewport_width(), 1280);
+  EXPECT_EQ(display->viewport_height(), 720);
+  EXPECT_EQ(display->shown(), (pf::IRect{0, 218, 1000, 781}));
   EXPECT_NEAR(Main::scale, 2.0 / 3, 1e-12);
   EXPECT_EQ(Main::x800, 40);
   EXPECT_EQ(Main::wid, 1280);
+}
+
+// A click at the place where the fitted picture shows the staff button
+// presses it at every window size; one on the bars beside the picture
+// reaches nothing, not even what lies beyond the stage's edge.
+TEST_F(Shell, ClicksLandOnWhatTheFittedWindowShows) {
+  start();
+  frames(2);
+  main_scene* scene = Game_main::_main_scene;
+  ASSERT_NE(scene, nullptr);
+  main_param::total_money = 100;
+  // Where the staff button's middle is drawn, in stage pixels.
+  float bx = 0, by = 0;
+  scene->button_3->g()->stage_position(bx, by);
+  bx += scene->button_3->g()->width / 2, by += scene->button_3->g()->height / 2;
+  const struct {
+    int w, h;
+    pf::IRect shown;
+  } sizes[] = {{1600, 600, {266, 0, 1333, 600}}, {900, 720, {0, 107, 900, 613}},
+               {1920, 1080, {0, 0, 1920, 1080}}, {640, 1000, {0, 320, 640, 680}},
+               {1280, 720, {0, 0, 1280, 720}}};
+  for (const auto& s : sizes) {
+    SCOPED_TRACE(std::to_string(s.w) + "x" + std::to_string(s.h));
+    Main::stageResized(s.w, s.h);
+    ASSERT_EQ(display->shown(), s.shown);
+    const double k = double(s.shown.x1 - s.shown.x0) / 1280;
+    const float wx = float(s.shown.x0 + bx * k), wy = float(s.shown.y0 + by * k);
+    display->touch_window(pf::TouchPhase::Begin, wx, wy);
+    display->touch_window(pf::TouchPhase::End, wx, wy);
+    EXPECT_TRUE(main_scene::s_workers_scr->visible);
+    main_scene::s_workers_scr->f_close_it();
+    frames(30);
+    ASSERT_FALSE(main_scene::s_workers_scr->visible);
+    // The bars beside the picture, level with the button or above and
+    // below it: nothing on the stage hears of a touch there.
+    int heard = 0;
+    display->stage().on_touch = [&](pf::DisplayObject&, const pf::TouchEvent&) { ++heard; };
+    for (const auto& [x, y] : {std::pair{s.shown.x0 - 1.f, wy}, {float(s.shown.x0) / 2, wy},
+                               {float(s.shown.x1), wy}, {wx, s.shown.y0 - 1.f}, {wx, float(s.shown.y1)}}) {
+      if (x < 0 || y < 0 || x >= float(s.w) || y >= float(s.h)) continue;
+      display->touch_window(pf::TouchPhase::Begin, x, y);
+      display->touch_window(pf::TouchPhase::Move, wx, wy);
+      display->touch_window(pf::TouchPhase::End, wx, wy);
+    }
+    EXPECT_EQ(heard, 0);
+    EXPECT_FALSE(main_scene::s_workers_scr->visible);
+    display->touch_window(pf::TouchPhase::Begin, wx, wy);
+    EXPECT_GT(heard, 0);  // the recorder hears what reaches the button
+    display->touch_window(pf::TouchPhase::Cancel, wx, wy);
+    display->stage().on_touch = nullptr;
+  }
 }

@@ -17,6 +17,8 @@
 #include "platform/renderer.h"
 #include "platform/text.h"
 #include "platform/texture.h"
+#include "support/fitted.h"
+#include "support/render_paths.h"
 
 using namespace pf;
 
@@ -727,7 +729,7 @@ class Render_window : public ::testing::TestWithParam<Window_path> {
         driver = i;
     }
     ASSERT_GE(driver, 0);
-    r = Renderer::as_accelerated(SDL_CreateRenderer(win, driver, SDL_RENDERER_TARGETTEXTURE));
+    r = pf::testing::gpu_stand_in(SDL_CreateRenderer(win, driver, SDL_RENDERER_TARGETTEXTURE));
     ASSERT_NE(r, nullptr) << SDL_GetError();
     EXPECT_FALSE(r->software());
   }
@@ -737,28 +739,42 @@ class Render_window : public ::testing::TestWithParam<Window_path> {
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
   }
 
-  // What the window shows, colour for colour, is the kept frame, which is
-  // what the software path draws of the stage in one go.
-  void shown_as_drawn(Stage& st, const char* when) {
-    SCOPED_TRACE(when);
-    const Bitmap kept = r->read_pixels();
+  // What the window shows.
+  Bitmap window_picture() {
     SDL_Surface* ws = SDL_GetWindowSurface(win);
-    ASSERT_NE(ws, nullptr);
-    ASSERT_EQ(kept.width(), ws->w);
-    ASSERT_EQ(kept.height(), ws->h);
-    int bad = 0;
+    if (!ws) return {};
+    Bitmap out = Bitmap::solid(ws->w, ws->h, 0xFF000000u);
     for (int y = 0; y < ws->h; ++y)
       for (int x = 0; x < ws->w; ++x) {
         Uint8 cr, cg, cb;
         SDL_GetRGB(static_cast<Uint32*>(ws->pixels)[y * (ws->pitch / 4) + x], ws->format, &cr,
                    &cg, &cb);
-        const uint32_t k = kept.pixel(x, y);
-        bad += cr != red(k) || cg != green(k) || cb != blue(k);
+        put(out, x, y, 0xFF000000u | uint32_t(cr) << 16 | uint32_t(cg) << 8 | cb);
       }
-    EXPECT_EQ(bad, 0);
-    auto full = Renderer::offscreen(ws->w, ws->h);
+    return out;
+  }
+
+  // The kept frame is what the software path draws of the stage in one go,
+  // at the size it was drawn at; the window shows it colour for colour, or,
+  // when the window has another size, scaled to fit within a level or two
+  // of SDL's own scaling of it, centred, with the rest in the clear colour.
+  void shown_as_drawn(Stage& st, const char* when) {
+    SCOPED_TRACE(when);
+    const Bitmap kept = r->read_pixels();
+    ASSERT_EQ(kept.width(), r->frame_width());
+    ASSERT_EQ(kept.height(), r->frame_height());
+    const Bitmap shown = window_picture();
+    ASSERT_FALSE(shown.empty());
+    auto full = Renderer::offscreen(kept.width(), kept.height());
     full->draw_stage(st, true);
     EXPECT_EQ(differing(kept, full->read_pixels()), 0);
+    if (shown.width() == kept.width() && shown.height() == kept.height()) {
+      EXPECT_EQ(pf::testing::apart(shown, kept).pixels, 0) << pf::testing::apart(shown, kept);
+      return;
+    }
+    const pf::testing::Apart d =
+        pf::testing::apart(shown, pf::testing::fitted(kept, shown.width(), shown.height(), 0xFF000000u));
+    EXPECT_LE(d.most, 2) << d;
   }
 };
 
@@ -794,13 +810,42 @@ TEST_P(Render_window, ShowsTheKeptFrameThroughChangesResizesAndResets) {
   EXPECT_LT(r->last_drawn_pixels(), 64 * 48 / 2);
   r->present();
   shown_as_drawn(st, "moved");
-  SDL_SetWindowSize(win, 80, 60);
-  EXPECT_EQ(r->output_width(), 80);
-  EXPECT_EQ(r->output_height(), 60);
+  const Bitmap before = window_picture();
+
+  // Resized larger, wider, taller and smaller: the frame keeps its size and
+  // is shown fitted, also after a change, which redraws and scales only
+  // its regions; an unchanged frame draws nothing.
+  for (const auto& [w, h] : {std::pair{80, 60}, {100, 48}, {64, 70}, {40, 30}, {37, 61}}) {
+    SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h));
+    SDL_SetWindowSize(win, w, h);
+    ASSERT_EQ(r->output_width(), w);
+    ASSERT_EQ(r->output_height(), h);
+    r->invalidate();  // as the window runtime does on a resize
+    ASSERT_TRUE(r->draw_stage(st));
+    EXPECT_EQ(r->last_drawn_pixels(), 64 * 48);
+    r->present();
+    shown_as_drawn(st, "resized");
+    b->x = b->x > 20 ? 7.5f : 41.f;
+    img->alpha = img->alpha < 1 ? 1.f : 0.5f;
+    ASSERT_TRUE(r->draw_stage(st));
+    EXPECT_LT(r->last_drawn_pixels(), 64 * 48 / 2);
+    r->present();
+    shown_as_drawn(st, "changed while fitted");
+    EXPECT_FALSE(r->draw_stage(st));
+  }
+  // Back at its own size: pixel for pixel as before.
+  b->x = 40;
+  img->alpha = 1;
+  SDL_SetWindowSize(win, 64, 48);
+  r->invalidate();
   ASSERT_TRUE(r->draw_stage(st));
-  EXPECT_EQ(r->last_drawn_pixels(), 80 * 60);
   r->present();
-  shown_as_drawn(st, "resized");
+  shown_as_drawn(st, "back at its size");
+  EXPECT_EQ(differing(window_picture(), before), 0);
+  SDL_SetWindowSize(win, 80, 60);
+  r->invalidate();
+  ASSERT_TRUE(r->draw_stage(st));
+  r->present();
 
   // The driver lost its textures: everything is made again and drawn whole,
   // and what was made before is freed, not held twice.
@@ -808,14 +853,14 @@ TEST_P(Render_window, ShowsTheKeptFrameThroughChangesResizesAndResets) {
   for (int reset = 0; reset < 3; ++reset) {
     r->textures_lost();
     ASSERT_TRUE(r->draw_stage(st));
-    EXPECT_EQ(r->last_drawn_pixels(), 80 * 60);
+    EXPECT_EQ(r->last_drawn_pixels(), 64 * 48);
     r->present();
     shown_as_drawn(st, "after a reset");
     EXPECT_EQ(SDL_GetNumAllocations(), allocations) << "reset " << reset;
   }
   b->y = 30;
   ASSERT_TRUE(r->draw_stage(st));
-  EXPECT_LT(r->last_drawn_pixels(), 80 * 60 / 2);
+  EXPECT_LT(r->last_drawn_pixels(), 64 * 48 / 2);
   r->present();
   shown_as_drawn(st, "moved after the resets");
 }

@@ -3,6 +3,7 @@
 // through.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -197,4 +198,78 @@ TEST(Touch, ATouchThatLosesItsObjectIsCancelledOnce) {
   EXPECT_EQ(log.seen, (std::vector<std::string>{"win<button:begin@5,5", "win<button:cancel@5,5",
                                                 "other<other:begin@35,5",
                                                 "other<other:end@35,5"}));
+}
+
+// A window of another size than the stage shows it scaled to fit and
+// centred: a touch at a window pixel reaches what is drawn under it, one
+// that begins on the bars beside the picture reaches nothing (not even a
+// layer reaching past the stage's edges, as a dimming layer does), and a
+// drag that began on the picture goes on over the bars.
+TEST(Touch, AWindowOfAnotherSizeMapsTouchesThroughItsFit) {
+  DisplayList dl;
+  dl.set_viewport(160, 120);
+  dl.start([] { return std::make_unique<Container>(); });
+  Stage& stage = dl.stage();
+  stage.name = "stage";
+  box(stage, "beyond", -500, -500, 1160, 1120);
+  box(stage, "button", 40, 30, 20, 20);
+  Log log;
+  log.listen(stage);
+
+  const struct Case {
+    int w, h;
+    IRect shown;
+    float bar_x, bar_y;  // a window pixel on a bar
+  } cases[] = {
+      {400, 150, {100, 0, 300, 150}, 99, 60},  // wider: bars left and right
+      {400, 150, {100, 0, 300, 150}, 300, 60},
+      {80, 200, {0, 70, 80, 130}, 30, 69},      // taller: bars above and below
+      {80, 200, {0, 70, 80, 130}, 30, 130},
+      {321, 241, {0, 0, 321, 241}, -1, -1},     // larger, no bars to speak of
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.w) + "x" + std::to_string(c.h));
+    dl.show_in(c.w, c.h);
+    ASSERT_EQ(dl.shown(), c.shown);
+    const double k = double(c.shown.x1 - c.shown.x0) / 160;
+    // The window pixel whose middle shows the stage's (45, 35).
+    const float wx = float(std::floor(c.shown.x0 + 45.5 * k)),
+                wy = float(std::floor(c.shown.y0 + 35.5 * k));
+    log.seen.clear();
+    dl.touch_window(TouchPhase::Begin, wx, wy);
+    dl.touch_window(TouchPhase::End, wx, wy);
+    ASSERT_EQ(log.seen.size(), 2u);
+    EXPECT_EQ(log.seen[0].rfind("stage<button:begin@", 0), 0u) << log.seen[0];
+    EXPECT_EQ(log.seen[1].rfind("stage<button:end@", 0), 0u) << log.seen[1];
+
+    if (c.bar_x < 0) continue;
+    log.seen.clear();
+    dl.touch_window(TouchPhase::Begin, c.bar_x, c.bar_y);
+    dl.touch_window(TouchPhase::Move, wx, wy);
+    dl.touch_window(TouchPhase::End, wx, wy);
+    EXPECT_TRUE(log.seen.empty()) << log.seen.front();
+    // Begun on the button, the touch follows the finger onto the bar; a new
+    // touch on the bar ends one still running.
+    dl.touch_window(TouchPhase::Begin, wx, wy);
+    dl.touch_window(TouchPhase::Move, c.bar_x, c.bar_y);
+    dl.touch_window(TouchPhase::Begin, c.bar_x, c.bar_y);
+    dl.touch_window(TouchPhase::End, c.bar_x, c.bar_y);
+    ASSERT_EQ(log.seen.size(), 3u);
+    EXPECT_EQ(log.seen[1].rfind("stage<button:move@", 0), 0u) << log.seen[1];
+    EXPECT_EQ(log.seen[2].rfind("stage<button:cancel@", 0), 0u) << log.seen[2];
+  }
+  // A minimised window has no size: the last fit stands. Back at the stage's
+  // own size a window pixel is a stage pixel.
+  dl.show_in(0, 0);
+  EXPECT_EQ(dl.shown(), (IRect{0, 0, 321, 241}));
+  dl.show_in(160, 120);
+  EXPECT_EQ(dl.shown(), (IRect{0, 0, 160, 120}));
+  log.seen.clear();
+  dl.touch_window(TouchPhase::Begin, 59, 49);
+  dl.touch_window(TouchPhase::End, 60, 50);
+  dl.touch_window(TouchPhase::Begin, 60, 50);
+  dl.touch_window(TouchPhase::End, 60, 50);
+  const std::vector<std::string> want = {"stage<button:begin@59,49", "stage<button:end@60,50",
+                                         "stage<beyond:begin@60,50", "stage<beyond:end@60,50"};
+  EXPECT_EQ(log.seen, want);
 }

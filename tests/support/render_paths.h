@@ -2,7 +2,8 @@
 // The renderer's two ways of drawing, for tests that must hold on both: in
 // memory by itself (the software path), and through an SDL renderer's
 // textures with the frame kept in a render target (the accelerated path),
-// run here on SDL's software renderer drawing into a surface.
+// run here on SDL's software renderer drawing into a surface, standing in
+// for a GPU.
 #include <SDL.h>
 #include <gtest/gtest.h>
 
@@ -21,6 +22,12 @@ enum class Path { software, accelerated };
 inline std::string path_name(Path p) { return p == Path::software ? "software" : "accelerated"; }
 inline void PrintTo(Path p, std::ostream* os) { *os << path_name(p); }
 
+// SDL's software renderer r (taken over) as the accelerated path's stand-in
+// for a GPU: pictures and texts as textures, the frame kept in a render
+// target, a stretched picture sampled whole however a clip cuts it
+// (gpu_stand_in.cpp).
+std::unique_ptr<Renderer> gpu_stand_in(SDL_Renderer* r);
+
 // A renderer of w x h on one path.
 class Path_renderer {
  public:
@@ -29,7 +36,7 @@ class Path_renderer {
       r_ = Renderer::offscreen(w, h);
     } else {
       out_ = Bitmap::solid(w, h, 0xFF000000u);
-      if (!out_.empty()) r_ = Renderer::as_accelerated(SDL_CreateSoftwareRenderer(out_.surface()));
+      if (!out_.empty()) r_ = gpu_stand_in(SDL_CreateSoftwareRenderer(out_.surface()));
     }
   }
   explicit operator bool() const { return r_ != nullptr; }

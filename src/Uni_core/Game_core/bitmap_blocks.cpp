@@ -12,7 +12,7 @@ void bitmap_blocks::generate_all_bitmap_data() {
   // the screen, it is filled only if something shows it (never ahead).
   const int w = std::max(1, Main::wid), h = std::max(1, Main::hei);
   blocks_["null_fon"] = std::make_shared<pf::Texture>(
-      w, h, [w, h] { return pf::Bitmap::solid(w, h, 0xFF6A7EA3u); }, scale, false);
+      w, h, [w, h] { return pf::Bitmap::solid(w, h, null_fon_argb); }, scale, false);
 }
 
 std::shared_ptr<pf::Texture> bitmap_blocks::get_bmp_class(const std::string& name) {
