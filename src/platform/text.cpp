@@ -31,9 +31,22 @@ const std::map<std::string, Files>& registry() {
 }
 
 using Key = std::tuple<std::string, bool, int>;
+
+void close_all(std::map<Key, TTF_Font*>& opened);
+
+// The fonts opened this run. Whatever ends the process (a window closed, a
+// headless script's end, a test binary) closes them with the cache.
+struct Cache {
+  std::map<Key, TTF_Font*> fonts;
+  ~Cache() {
+    close_all(fonts);
+    if (TTF_WasInit()) TTF_Quit();
+  }
+};
+
 std::map<Key, TTF_Font*>& opened() {
-  static std::map<Key, TTF_Font*> m;
-  return m;
+  static Cache c;
+  return c.fonts;
 }
 
 bool ttf_ready() {
@@ -47,12 +60,12 @@ bool ttf_ready() {
   return true;
 }
 
-void close_all() {
+void close_all(std::map<Key, TTF_Font*>& opened) {
   std::set<TTF_Font*> fonts;  // fallbacks share the Verdana handles
-  for (auto& [k, f] : opened())
+  for (auto& [k, f] : opened)
     if (f) fonts.insert(f);
   for (TTF_Font* f : fonts) TTF_CloseFont(f);
-  opened().clear();
+  opened.clear();
 }
 
 void warn_once(const std::string& what) {
@@ -114,7 +127,7 @@ TTF_Font* font_for(const std::string& name, bool bold, int px_size, std::string_
 }
 
 void shutdown() {
-  close_all();
+  close_all(opened());
   if (TTF_WasInit()) TTF_Quit();
 }
 

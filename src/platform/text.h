@@ -16,7 +16,8 @@ namespace pf::text {
 std::string valid_utf8_prefix(std::string_view s, std::size_t max_bytes = 4096,
                               std::size_t max_lines = 100);
 
-// The opened font for a name, style and pixel size (cached for the run).
+// The opened font for a name, style and pixel size (cached for the run, and
+// closed when the process ends).
 // An unknown name falls back to "Verdana"; nullptr when no file can be opened.
 TTF_Font* font(const std::string& name, bool bold, int px_size);
 
@@ -25,7 +26,7 @@ TTF_Font* font(const std::string& name, bool bold, int px_size);
 // Russian shown in the English face), so no character draws as a blank box.
 TTF_Font* font_for(const std::string& name, bool bold, int px_size, std::string_view text);
 
-// Closes every cached font (and SDL_ttf) - for a clean exit.
+// Closes every cached font and SDL_ttf now, as a window closes before SDL quits.
 void shutdown();
 
 }  // namespace pf::text
