@@ -144,14 +144,9 @@ class Real_window : public ::testing::Test {
  protected:
   static inline pid_t xvfb = -1;
   static inline std::string display_name;
-  static inline fs::path root;
-  static inline fs::path game;
 
   // One X server for the suite, on a display number it picks itself.
   static void SetUpTestSuite() {
-    root = fs::path(BV_BINARY_DIR) / "test_tmp" / "window";
-    fs::remove_all(root);
-    fs::create_directories(root);
     int fds[2];
     if (pipe(fds) != 0) return;
     xvfb = spawn({"Xvfb", "-displayfd", std::to_string(fds[1]), "-screen", "0",
@@ -172,17 +167,24 @@ class Real_window : public ::testing::Test {
     close(fds[0]);
     if (number.find('\n') != std::string::npos)
       display_name = ":" + number.substr(0, number.find('\n'));
-    if (!display_name.empty()) game = prepared_game(root);
   }
   static void TearDownTestSuite() { end(xvfb); }
 
   Display* x = nullptr;
   pid_t app = -1;
   Window win = 0;
+  // Each test's files, apart from those of a test run at the same time.
+  fs::path root;
+  fs::path game;
 
   void SetUp() override {
     ASSERT_FALSE(display_name.empty())
         << "no X server: Xvfb is missing or did not start (scripts/deps.sh installs xvfb)";
+    root = fs::path(BV_BINARY_DIR) / "test_tmp" / "window" /
+           ::testing::UnitTest::GetInstance()->current_test_info()->name();
+    fs::remove_all(root);
+    fs::create_directories(root);
+    ASSERT_NO_FATAL_FAILURE(game = prepared_game(root));
     x = XOpenDisplay(display_name.c_str());
     ASSERT_NE(x, nullptr) << "cannot reach " << display_name;
     // A request about a window that went is a failure to report, not an exit.
