@@ -133,41 +133,50 @@ void write_wav(const std::filesystem::path& p) {
   for (uint32_t i = 0; i < samples; ++i) u16(0);
 }
 
+// Runs f with SDL's audio driver set to `driver`, then puts back what the
+// environment had.
+template <class F>
+void with_audio_driver(const char* driver, F&& f) {
+  const char* old = std::getenv("SDL_AUDIODRIVER");
+  const std::string saved = old ? old : "";
+  setenv("SDL_AUDIODRIVER", driver, 1);
+  f();
+  if (old)
+    setenv("SDL_AUDIODRIVER", saved.c_str(), 1);
+  else
+    unsetenv("SDL_AUDIODRIVER");
+}
+
 TEST(SdlAudio, PlaysWhatLoadsAndIgnoresWhatDoesNot) {
-  Temp_dir dir;
-  write_wav(dir.path / "click.wav");
-  pf::SdlAudio audio;  // the dummy driver under test
-  if (!audio.has_device()) GTEST_SKIP() << "no audio driver at all";
-  EXPECT_EQ(audio.load((dir.path / "missing.wav").string(), pf::Audio::Kind::Effect), 0);
-  int click = audio.load((dir.path / "click.wav").string(), pf::Audio::Kind::Effect);
-  int music = audio.load((dir.path / "click.wav").string(), pf::Audio::Kind::Music);
-  ASSERT_NE(click, 0);
-  ASSERT_NE(music, 0);
-  int playing = audio.play(music, 1000000, 0.4);
-  EXPECT_NE(playing, 0);
-  audio.set_volume(playing, 0.0);
-  audio.set_volume(playing, std::nan(""));
-  EXPECT_NE(audio.play(click, 1, 0.7), 0);
-  EXPECT_EQ(audio.play(0, 1, 1), 0);
-  audio.set_volume(12345, 1);
+  with_audio_driver("dummy", [] {
+    Temp_dir dir;
+    write_wav(dir.path / "click.wav");
+    pf::SdlAudio audio;  // SDL's dummy driver is always there, and plays silently
+    ASSERT_TRUE(audio.has_device());
+    EXPECT_EQ(audio.load((dir.path / "missing.wav").string(), pf::Audio::Kind::Effect), 0);
+    int click = audio.load((dir.path / "click.wav").string(), pf::Audio::Kind::Effect);
+    int music = audio.load((dir.path / "click.wav").string(), pf::Audio::Kind::Music);
+    ASSERT_NE(click, 0);
+    ASSERT_NE(music, 0);
+    int playing = audio.play(music, 1000000, 0.4);
+    EXPECT_NE(playing, 0);
+    audio.set_volume(playing, 0.0);
+    audio.set_volume(playing, std::nan(""));
+    EXPECT_NE(audio.play(click, 1, 0.7), 0);
+    EXPECT_EQ(audio.play(0, 1, 1), 0);
+    audio.set_volume(12345, 1);
+  });
 }
 
 TEST(SdlAudio, WithNoAudioDeviceItIsSilent) {
-  const char* old = std::getenv("SDL_AUDIODRIVER");
-  std::string saved = old ? old : "";
-  setenv("SDL_AUDIODRIVER", "no_such_driver", 1);
-  {
+  with_audio_driver("no_such_driver", [] {
     pf::SdlAudio audio;
     EXPECT_FALSE(audio.has_device());
     int s = audio.load("/nonexistent.wav", pf::Audio::Kind::Music);
     EXPECT_EQ(s, 0);
     EXPECT_EQ(audio.play(s, 1000000, 0.4), 0);
     audio.set_volume(0, 0.5);
-  }
-  if (old)
-    setenv("SDL_AUDIODRIVER", saved.c_str(), 1);
-  else
-    unsetenv("SDL_AUDIODRIVER");
+  });
 }
 
 }  // namespace
