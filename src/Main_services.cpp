@@ -267,7 +267,7 @@ void Main::services_deactivate() {
 
 void Main::install_desktop_services(const Services_config& config) {
   Services& s = sv();
-  std::filesystem::path data(config.data_dir);
+  const std::shared_ptr<const pf::DataDir>& data = config.data_dir;
   s.earlier_orders = pf::OrderLedger(data);
 
   pf::DesktopAdsOptions ad;
@@ -279,7 +279,7 @@ void Main::install_desktop_services(const Services_config& config) {
 
   pf::DemoStoreOptions store;
   store.enabled = config.billing;
-  store.data_dir = data;
+  store.dir = data;
   store.lang = config.lang;
   s.desktop_store = std::make_unique<pf::DemoStore>(pf::overlay_layer(), clock_now, store);
 

@@ -10,6 +10,7 @@
 #include "Main.h"
 #include "main_param.h"
 #include "platform/app.h"
+#include "platform/data_dir.h"
 #include "platform/instance_lock.h"
 #include "platform/runner.h"
 #include "platform/settings.h"
@@ -33,8 +34,8 @@ pf::AppHandlers shell_handlers() {
 }
 
 // Class set-up, the services, then the construction (start-up).
-void start_game(const pf::Settings& s, const std::string& data_dir, pf::DisplayList& display,
-                int stage_w, int stage_h) {
+void start_game(const pf::Settings& s, const std::shared_ptr<const pf::DataDir>& data_dir,
+                pf::DisplayList& display, int stage_w, int stage_h) {
   Main::runtime.display = &display;
   Main::runtime.screen_w = stage_w;
   Main::runtime.screen_h = stage_h;
@@ -59,12 +60,12 @@ void start_game(const pf::Settings& s, const std::string& data_dir, pf::DisplayL
 
 // One game per data directory: a second one would write over the first one's
 // saves. It says so and ends before anything is written.
-bool only_game_on(const std::string& data_dir, const pf::Settings& s,
+bool only_game_on(const std::shared_ptr<const pf::DataDir>& data_dir, const pf::Settings& s,
                   std::unique_ptr<pf::InstanceLock>& lock) {
   pf::InstanceLock::Outcome outcome;
   std::string error;
   lock = pf::InstanceLock::acquire(data_dir, outcome, error);
-  const std::string dir = pf::utf8::quote_path(data_dir);
+  const std::string dir = pf::utf8::quote_path(data_dir->path().string());
   if (outcome == pf::InstanceLock::Outcome::failed) {
     std::fprintf(stderr, "brickvale: %s; going on without knowing whether another game uses %s\n",
                  error.c_str(), dir.c_str());
@@ -108,8 +109,10 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "brickvale: %s\n", error.c_str());
     return 1;
   }
+  // Held open: everything the game keeps goes into the directory it locked.
+  const auto dir = pf::DataDir::open(data_dir);
   std::unique_ptr<pf::InstanceLock> lock;
-  if (!only_game_on(data_dir, settings, lock)) return 1;
+  if (!only_game_on(dir, settings, lock)) return 1;
   const pf::AppHandlers handlers = shell_handlers();
 
   if (settings.headless) {
@@ -123,7 +126,7 @@ int main(int argc, char** argv) {
       std::fprintf(stderr, "brickvale: %s\n", error.c_str());
       return 1;
     }
-    start_game(settings, data_dir, rt->display(), rt->stage_width(), rt->stage_height());
+    start_game(settings, dir, rt->display(), rt->stage_width(), rt->stage_height());
     const int rc = rt->run(script, handlers, error);
     if (rc != 0) std::fprintf(stderr, "brickvale: %s\n", error.c_str());
     return rc;
@@ -135,6 +138,6 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "brickvale: %s\n", error.c_str());
     return 1;
   }
-  start_game(settings, data_dir, rt->display(), rt->stage_width(), rt->stage_height());
+  start_game(settings, dir, rt->display(), rt->stage_width(), rt->stage_height());
   return rt->run(handlers);
 }

@@ -87,8 +87,8 @@ struct DemoStore::Impl {
   ~Impl() { *self = nullptr; }
 
   std::optional<ObjectFile> file() const {
-    if (opt.data_dir.empty()) return std::nullopt;
-    return ObjectFile(opt.data_dir, kInventoryFile);
+    if (!opt.dir) return std::nullopt;
+    return ObjectFile(opt.dir, kInventoryFile);
   }
 
   void read_inventory() {
@@ -97,7 +97,7 @@ struct DemoStore::Impl {
     auto j = f->read();
     if (!j || !j->is_object()) {
       // Keep an unreadable inventory for inspection rather than writing over it.
-      set_aside(opt.data_dir, kInventoryFile);
+      set_aside(*opt.dir, kInventoryFile);
       return;
     }
     if (auto it = j->find("next_order"); it != j->end() && it->is_number_integer()) {
@@ -260,13 +260,13 @@ Container* DemoStore::dialog() const { return d_->dialog; }
 DisplayObject* DemoStore::buy_button() const { return d_->buy.root; }
 DisplayObject* DemoStore::cancel_button() const { return d_->cancel.root; }
 
-OrderLedger::OrderLedger(std::filesystem::path data_dir) : dir_(std::move(data_dir)) {
-  if (dir_.empty()) return;
+OrderLedger::OrderLedger(std::shared_ptr<const DataDir> dir) : dir_(std::move(dir)) {
+  if (!dir_) return;
   ObjectFile f(dir_, kFile);
   if (!f.exists()) return;
   auto j = f.read();
   if (!j || !j->is_array()) {
-    set_aside(dir_, kFile);
+    set_aside(*dir_, kFile);
     return;
   }
   for (const json& e : *j)
@@ -277,7 +277,7 @@ bool OrderLedger::contains(const std::string& order_id) const { return ids_.coun
 
 bool OrderLedger::add(const std::string& order_id) {
   ids_.insert(order_id);
-  if (dir_.empty()) return true;
+  if (!dir_) return true;
   json list = json::array();
   for (const std::string& id : ids_) list.push_back(id);
   return ObjectFile(dir_, kFile).write(list);

@@ -4,13 +4,14 @@
 // and consumes them once credited. Events arrive later, between frames.
 // The desktop provider is a local demo store: every purchase is confirmed in a
 // dialog that says it is a demo, and nothing is ever charged.
-#include <filesystem>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "platform/data_dir.h"
 #include "platform/display.h"
 
 namespace pf {
@@ -38,7 +39,7 @@ class Billing {
 
 struct DemoStoreOptions {
   bool enabled = true;                 // false (--billing=none): not supported
-  std::filesystem::path data_dir;      // where the inventory is kept; empty: memory only
+  std::shared_ptr<const DataDir> dir;  // where the inventory is kept; none: memory only
   std::string lang;                    // "ru": the dialog speaks Russian
 };
 
@@ -79,19 +80,19 @@ class DemoStore : public Billing {
 // The order ids that earlier versions credited, in the file of their own they
 // kept them in: read at start so that none of those orders is credited again.
 // The game now keeps its credited orders in its save, and never writes this
-// file; add() writes it as those versions did. An empty path keeps it in memory.
+// file; add() writes it as those versions did. No directory keeps it in memory.
 class OrderLedger {
  public:
   static inline const std::string kFile = "credited_orders.bin";
 
-  explicit OrderLedger(std::filesystem::path data_dir = {});
+  explicit OrderLedger(std::shared_ptr<const DataDir> dir = {});
   bool contains(const std::string& order_id) const;
   // Records the id; false when it could not be written (it is still remembered
   // for this run).
   bool add(const std::string& order_id);
 
  private:
-  std::filesystem::path dir_;
+  std::shared_ptr<const DataDir> dir_;
   std::set<std::string> ids_;
 };
 

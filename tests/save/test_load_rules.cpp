@@ -555,7 +555,7 @@ TEST_F(SaveTest, EditedSavesLoadIntoAGameThatPlaysSanely) {
       for (const auto& w : Lworkers::workers_array) ASSERT_LT(w.level, kMaxInt);
 
       ASSERT_TRUE(save_load::save_all());
-      auto saved = pf::ObjectFile(docs, "tqzsave1.bin").read();
+      auto saved = pf::ObjectFile(pf::DataDir::open(docs), "tqzsave1.bin").read();
       ASSERT_TRUE(saved);
       EXPECT_TRUE(all_sane(*saved)) << saved->dump().substr(0, 400);
     }

@@ -103,7 +103,7 @@ TEST_F(SaveTest, StoreThatIsNotADatabaseIsKeptAsideAndStartedFromTheLoadedGame) 
   EXPECT_EQ(count_of(log, "the local store was damaged; it is kept as \"" + kept[0].string() + "\""), 1u) << log;
   // The new store already holds the game that was loaded, and takes every save.
   {
-    auto other = pf::KvStore::open(data, main_param::Save_store_id);
+    auto other = pf::KvStore::open(pf::DataDir::open(data), main_param::Save_store_id);
     ASSERT_TRUE(other->ok());
     EXPECT_EQ(*other->get("have_save"), 1);
     EXPECT_EQ(*other->get("Lcompany_level_company"), 9);
@@ -220,24 +220,26 @@ namespace {
 
 // What SQLite asks to sleep while it waits for another connection's lock, for
 // the connections opened while this lives.
+// Counts the sleeps of the file layer the stores use (there once a store was opened).
 struct Sleep_count {
-  static inline sqlite3_vfs* real = nullptr;
-  static inline sqlite3_vfs counting{};
+  static inline int (*real)(sqlite3_vfs*, int) = nullptr;
   static inline std::atomic<long long> micros{0};
-  static int sleep(sqlite3_vfs*, int us) {
+  sqlite3_vfs* vfs = nullptr;
+  static int sleep(sqlite3_vfs* v, int us) {
     micros += us;
-    return real->xSleep(real, us);
+    return real(v, us);
   }
   Sleep_count() {
-    real = sqlite3_vfs_find(nullptr);
-    counting = *real;
-    counting.zName = "bv_sleep_count";
-    counting.pNext = nullptr;
-    counting.xSleep = sleep;
+    vfs = sqlite3_vfs_find(pf::KvStore::kSqliteVfs);
+    EXPECT_NE(vfs, nullptr);
+    if (!vfs) return;
+    real = vfs->xSleep;
+    vfs->xSleep = sleep;
     micros = 0;
-    EXPECT_EQ(sqlite3_vfs_register(&counting, /*makeDflt=*/1), SQLITE_OK);
   }
-  ~Sleep_count() { sqlite3_vfs_unregister(&counting); }
+  ~Sleep_count() {
+    if (vfs) vfs->xSleep = real;
+  }
   double ms() const { return double(micros) / 1000; }
 };
 
@@ -314,7 +316,7 @@ TEST_F(SaveTest, AFileLargerThanAMegabyteIsRefused) {
   json record = game_save::build();
   record["padding"] = std::string(pf::ObjectFile::kMaxBytes, 'p');
   record["main_param_total_money"] = 999.0;
-  ASSERT_TRUE(pf::ObjectFile(docs, "tqzsave1.bin").write(record));
+  ASSERT_TRUE(pf::ObjectFile(pf::DataDir::open(docs), "tqzsave1.bin").write(record));
   ::testing::internal::CaptureStderr();
   EXPECT_EQ(restart(), save_load::Source::none);
   ::testing::internal::GetCapturedStderr();
@@ -326,13 +328,13 @@ TEST_F(SaveTest, AFileLargerThanAMegabyteIsRefused) {
 // through a temporary file of its own, so a reader only ever sees one whole
 // save or the other.
 TEST_F(SaveTest, TwoWritersNeverMixTheirWrites) {
-  pf::ObjectFile file(docs, "tqzsave1.bin");
+  pf::ObjectFile file(pf::DataDir::open(docs), "tqzsave1.bin");
   ASSERT_TRUE(file.write(json{{"writer", 0}, {"n", 0}}));
   std::atomic<bool> stop{false};
   std::atomic<int> bad_reads{0}, failed_writes{0};
   auto writer = [&](int who) {
     for (int n = 0; n < 150; ++n)
-      if (!pf::ObjectFile(docs, "tqzsave1.bin").write(json{{"writer", who}, {"n", n}, {"pad", std::string(20000, char('a' + who))}}))
+      if (!pf::ObjectFile(pf::DataDir::open(docs), "tqzsave1.bin").write(json{{"writer", who}, {"n", n}, {"pad", std::string(20000, char('a' + who))}}))
         ++failed_writes;
   };
   std::thread reader([&] {
@@ -358,11 +360,11 @@ TEST_F(SaveTest, TheOldTemporaryNameInTheWayStopsNoWriteAndLeftoversAreRemoved) 
   put_bytes(docs / "store_inventory.bin.4242-8.tmp", {1});  // someone else's
   main_param::total_money = 42;
   save_load::close();
-  ASSERT_TRUE(save_load::open(data, docs));
+  ASSERT_TRUE(open_places());
   EXPECT_FALSE(fs::exists(docs / "tqzsave1.bin.4242-7.tmp"));
   EXPECT_TRUE(fs::exists(docs / "store_inventory.bin.4242-8.tmp"));
   EXPECT_TRUE(save_load::save_all());
-  EXPECT_EQ((*pf::ObjectFile(docs, "tqzsave1.bin").read())["main_param_total_money"], 42.0);
+  EXPECT_EQ((*pf::ObjectFile(pf::DataDir::open(docs), "tqzsave1.bin").read())["main_param_total_money"], 42.0);
 }
 
 // The later copy is the one written last, even when the clock went back

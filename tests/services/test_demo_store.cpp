@@ -60,7 +60,7 @@ std::string all_texts(const pf::Container& c) {
 // the success event reach anyone (as if the game died right after the tap).
 pf::Purchase buy_and_crash(const std::filesystem::path& dir, const std::string& product) {
   Store_screen screen;
-  pf::DemoStore store(*screen.layer, screen.clock(), {true, dir, ""});
+  pf::DemoStore store(*screen.layer, screen.clock(), {true, pf::DataDir::open(dir), ""});
   store.start("K");
   store.purchase(product);
   tap_centre(screen.stage, *store.buy_button());
@@ -71,7 +71,7 @@ TEST(DemoStore, ConfirmingInTheDialogReportsSuccessWithAnOrderAndKeepsIt) {
   Temp_dir dir;
   Store_screen screen;
   Events ev;
-  pf::DemoStore store(*screen.layer, screen.clock(), {true, dir.path, ""});
+  pf::DemoStore store(*screen.layer, screen.clock(), {true, pf::DataDir::open(dir.path), ""});
   EXPECT_TRUE(store.is_supported());
   ev.attach(store);
   store.start("K");
@@ -100,11 +100,11 @@ TEST(DemoStore, ConfirmingInTheDialogReportsSuccessWithAnOrderAndKeepsIt) {
   EXPECT_EQ(ev.success[0].order_id.rfind("DEMO-", 0), 0u) << ev.success[0].order_id;
 
   // Kept until consumed, also by a store opened later on the same directory.
-  pf::DemoStore later(*screen.layer, screen.clock(), {true, dir.path, ""});
+  pf::DemoStore later(*screen.layer, screen.clock(), {true, pf::DataDir::open(dir.path), ""});
   EXPECT_EQ(later.owned(), ev.success);
   store.consume("money500");
   EXPECT_TRUE(store.owned().empty());
-  pf::DemoStore after(*screen.layer, screen.clock(), {true, dir.path, ""});
+  pf::DemoStore after(*screen.layer, screen.clock(), {true, pf::DataDir::open(dir.path), ""});
   EXPECT_TRUE(after.owned().empty());
 }
 
@@ -146,10 +146,48 @@ TEST(DemoStore, OrderIdsStayUniqueAcrossRuns) {
   Temp_dir dir;
   pf::Purchase a = buy_and_crash(dir.path, "money100");
   Store_screen screen;
-  pf::DemoStore store(*screen.layer, screen.clock(), {true, dir.path, ""});
+  pf::DemoStore store(*screen.layer, screen.clock(), {true, pf::DataDir::open(dir.path), ""});
   store.consume("money100");
   pf::Purchase b = buy_and_crash(dir.path, "money100");
   EXPECT_NE(a.order_id, b.order_id);
+}
+
+// The services keep their files in the directory they were given, held open:
+// moved away while the game runs, with a directory made anew at its path, the
+// inventory, the analytics log and the old ledger go on in the one moved away.
+TEST(DemoStore, ItsFilesStayInTheDirectoryItWasGivenWhenThatIsMoved) {
+  Temp_dir dir;
+  const auto held = pf::DataDir::open(dir.path);
+  Store_screen screen;
+  pf::DemoStore store(*screen.layer, screen.clock(), {true, held, ""});
+  pf::JsonlAnalytics analytics(held, [] { return 1.0; });
+  pf::OrderLedger ledger(held);
+  store.start("K");
+  store.purchase("money100");
+  tap_centre(screen.stage, *store.buy_button());
+  analytics.log_event("first", {});
+  ASSERT_TRUE(ledger.add("A"));
+
+  const std::filesystem::path away = dir.path.string() + ".away";
+  std::filesystem::remove_all(away);
+  std::filesystem::rename(dir.path, away);
+  std::filesystem::create_directories(dir.path);
+  store.purchase("money250");
+  tap_centre(screen.stage, *store.buy_button());
+  store.consume("money100");
+  analytics.log_event("second", {});
+  ASSERT_TRUE(ledger.add("B"));
+
+  EXPECT_TRUE(std::filesystem::is_empty(dir.path));
+  Store_screen later;
+  const auto owned = pf::DemoStore(*later.layer, later.clock(), {true, pf::DataDir::open(away), ""}).owned();
+  ASSERT_EQ(owned.size(), 1u);
+  EXPECT_EQ(owned[0].product_id, "money250");
+  const std::string log = file_text(away / pf::JsonlAnalytics::kFile);
+  EXPECT_NE(log.find("\"first\""), std::string::npos) << log;
+  EXPECT_NE(log.find("\"second\""), std::string::npos) << log;
+  EXPECT_TRUE(pf::OrderLedger(pf::DataDir::open(away)).contains("B"));
+  std::filesystem::remove_all(away);
 }
 
 // The copies of `name` set aside in `dir`, with their bytes, in name order.
@@ -177,10 +215,10 @@ TEST(DemoStore, AnUnreadableInventoryOrLedgerIsSetAsideNotWrittenOver) {
     for (const std::string& bytes : junk) {
       std::ofstream(dir.path / file, std::ios::binary) << bytes;
       if (file == pf::OrderLedger::kFile) {
-        EXPECT_FALSE(pf::OrderLedger(dir.path).contains(""));
+        EXPECT_FALSE(pf::OrderLedger(pf::DataDir::open(dir.path)).contains(""));
       } else {
         Store_screen screen;
-        EXPECT_TRUE(pf::DemoStore(*screen.layer, screen.clock(), {true, dir.path, ""}).owned().empty());
+        EXPECT_TRUE(pf::DemoStore(*screen.layer, screen.clock(), {true, pf::DataDir::open(dir.path), ""}).owned().empty());
       }
       EXPECT_FALSE(std::filesystem::exists(dir.path / file));
     }
@@ -208,12 +246,12 @@ TEST(DemoStore, ADroppedStoreLeavesItsDialogInert) {
 TEST(OrderLedger, RemembersCreditedOrdersAcrossRuns) {
   Temp_dir dir;
   {
-    pf::OrderLedger ledger(dir.path);
+    pf::OrderLedger ledger(pf::DataDir::open(dir.path));
     EXPECT_FALSE(ledger.contains("A"));
     EXPECT_TRUE(ledger.add("A"));
     EXPECT_TRUE(ledger.add("B"));
   }
-  pf::OrderLedger again(dir.path);
+  pf::OrderLedger again(pf::DataDir::open(dir.path));
   EXPECT_TRUE(again.contains("A"));
   EXPECT_TRUE(again.contains("B"));
   EXPECT_FALSE(again.contains("C"));
@@ -230,7 +268,7 @@ class Desktop_purchases : public Services_test {
     fresh_game();
     saves = 0;
     Main::services_reset();
-    Main::install_desktop_services({dir.path.string(), "", "", true, true, true});
+    Main::install_desktop_services({pf::DataDir::open(dir.path), "", "", true, true, true});
     Main::save_after_credit = [this] {
       ++saves;
       return save_ok;
@@ -240,7 +278,7 @@ class Desktop_purchases : public Services_test {
   }
   std::vector<pf::Purchase> on_disk() {
     Store_screen screen;
-    return pf::DemoStore(*screen.layer, screen.clock(), {true, dir.path, ""}).owned();
+    return pf::DemoStore(*screen.layer, screen.clock(), {true, pf::DataDir::open(dir.path), ""}).owned();
   }
 };
 
@@ -259,7 +297,7 @@ TEST_F(Desktop_purchases, APackPaidJustBeforeACrashIsCreditedAtTheNextLaunch) {
 
 TEST_F(Desktop_purchases, APackCreditedAndSavedButNotConsumedIsOnlyConsumed) {
   pf::Purchase paid = buy_and_crash(dir.path, "money100");
-  pf::OrderLedger(dir.path).add(paid.order_id);  // the credit reached both stores
+  pf::OrderLedger(pf::DataDir::open(dir.path)).add(paid.order_id);  // the credit reached both stores
   launch();
   EXPECT_EQ(main_param::real_money_coin, 99);
   EXPECT_EQ(saves, 0);
@@ -297,11 +335,19 @@ class Purchases_on_disk : public ::testing::Test {
   void launch() {
     crash();
     fresh_game();
-    save_load::open(dir.path, dir.path);
+    open_game();
+    Main::install_desktop_services({held, "", "", true, true, true});
+    Main::services_frame();
+    Main::services_frame();
+  }
+  // The data directory as the program holds it (made when missing, as at its
+  // start), both save places in it, and the start-up load.
+  std::shared_ptr<const pf::DataDir> held;
+  void open_game() {
+    std::filesystem::create_directories(dir.path);
+    held = pf::DataDir::open(dir.path);
+    save_load::open(held, held);
     save_load::load_at_start();
-    Main::install_desktop_services({dir.path.string(), "", "", true, true, true});
-    Main::services_frame();
-    Main::services_frame();
   }
   // The game ends with nothing saved.
   void crash() {
@@ -310,7 +356,7 @@ class Purchases_on_disk : public ::testing::Test {
   }
   std::vector<pf::Purchase> owned() {
     Store_screen screen;
-    return pf::DemoStore(*screen.layer, screen.clock(), {true, dir.path, ""}).owned();
+    return pf::DemoStore(*screen.layer, screen.clock(), {true, pf::DataDir::open(dir.path), ""}).owned();
   }
   int events(const std::string& name) {
     const std::string log = file_text(dir.path / pf::JsonlAnalytics::kFile);
@@ -379,9 +425,8 @@ TEST_F(Purchases_on_disk, AGameEndedAfterTheCreditsSaveTellsItAtTheNextLaunch) {
   buy_and_crash(dir.path, "money100");
   crash();
   fresh_game();
-  save_load::open(dir.path, dir.path);
-  save_load::load_at_start();
-  Main::install_desktop_services({dir.path.string(), "", "", true, true, true});
+  open_game();
+  Main::install_desktop_services({held, "", "", true, true, true});
   Main::save_after_credit = [] {
     save_load::save_all();
     return false;  // ... and the game is gone before it hears back

@@ -32,8 +32,8 @@ void wait_no_more_if_busy() {
 
 }  // namespace
 
-bool load_save::open(const std::filesystem::path& data_dir) {
-  g_store = pf::KvStore::open(data_dir, main_param::Save_store_id, kStartWaitMs);
+bool load_save::open(std::shared_ptr<const pf::DataDir> data_dir) {
+  g_store = pf::KvStore::open(std::move(data_dir), main_param::Save_store_id, kStartWaitMs);
   wait_no_more_if_busy();
   if (!g_store->ok() && g_store->health() != pf::KvStore::Health::damaged) {
     std::fprintf(stderr, "brickvale: the local store cannot be opened now (%s); it is tried again at every save\n",
