@@ -104,14 +104,16 @@ bool pending(const std::string& order_id) {
 bool consumed_for_good(const std::string& order_id) { return sv().consumed.count(order_id) > 0; }
 
 // A kept credit: the store may forget the pack, and analytics hears of it once.
-void settle(const pf::Purchase& p, const char* event) {
+// The purchase is a copy: the consume changes the store, and with it any list
+// of the store's that it might have come from.
+void settle(const pf::Purchase p, const char* event) {
   if (Main::billing) Main::billing->consume(p.product_id);
   if (p.order_id.empty() || sv().told.insert(p.order_id).second) analytics::log(event);
 }
 
 // Credits a paid coin pack once per order: coins and order id together, both
 // stores, then (once kept) consume and the event.
-void credit(const pf::Purchase& p) {
+void credit(const pf::Purchase p) {
   const Coin_pack* pack = find_pack(p.product_id);
   if (!pack) return;
   if (credited(p.order_id)) {
@@ -172,12 +174,15 @@ void Main::onServiceReady() {
 // An owned coin pack was paid for but never consumed, so never credited for
 // good: credit it now (once per order), then consume it.
 void Main::onInventoryLoaded(const std::vector<pf::Purchase>& owned) {
+  // Each credit consumes, which changes the store's list: the loop keeps to
+  // the inventory as it came.
+  const std::vector<pf::Purchase> listed_now = owned;
   // Every credited order the store no longer lists was consumed for good.
   std::set<std::string> listed;
-  for (const pf::Purchase& p : owned) listed.insert(p.order_id);
+  for (const pf::Purchase& p : listed_now) listed.insert(p.order_id);
   for (const std::string& id : main_param::credited_orders)
     if (!listed.count(id) && !pending(id)) sv().consumed.insert(id);
-  for (const pf::Purchase& p : owned)
+  for (const pf::Purchase& p : listed_now)
     if (find_pack(p.product_id)) credit(p);
   game_save::forget_consumed_orders(consumed_for_good);
 }

@@ -225,7 +225,9 @@ void DemoStore::start(const std::string&) {
 void DemoStore::load_inventory() {
   if (!d_->started) return;
   d_->due.push_back([this] {
-    if (d_->inventory_handler) d_->inventory_handler(d_->owned);
+    // A copy: the handler consumes what it finds, and each consume changes the list.
+    const std::vector<Purchase> owned = d_->owned;
+    if (d_->inventory_handler) d_->inventory_handler(owned);
   });
 }
 

@@ -29,6 +29,8 @@ class Billing {
   virtual void on_service_ready(std::function<void()> handler) = 0;
   virtual void on_purchase_success(std::function<void(const Purchase&)> handler) = 0;
   virtual void on_purchase_failed(std::function<void(const std::string& product_id)> handler) = 0;
+  // The list handed to the handler is its own: a consume while it runs
+  // changes the store, never the list.
   virtual void on_inventory_loaded(std::function<void(const std::vector<Purchase>& owned)> handler) = 0;
   // The key is used only to talk to the store; never logged or kept on disk.
   virtual void start(const std::string& public_key) = 0;

@@ -22,6 +22,7 @@
 #include "Uni_core/save_load/game_save.h"
 #include "Uni_core/save_load/save_load.h"
 #include "main_param.h"
+#include "platform/billing.h"
 #include "platform/instance_lock.h"
 #include "platform/kv_store.h"
 #include "platform/object_file.h"
@@ -352,6 +353,45 @@ TEST(Headless_game, NestedStringsInAnyFileOfTheGameAreSetAsideAndTheGameStarts) 
       EXPECT_EQ(kept_copies(data, "credited_orders.bin"), std::vector<std::string>{nest});
       EXPECT_EQ(saved(data)["main_param_total_money"], 5555.0);
     }
+  }
+}
+
+// Packs credited and saved whose game ended before it consumed them: the next
+// start consumes every one and tells each once, and credits none again.
+TEST(Headless_game, EveryPackCreditedAndSavedButNotConsumedIsConsumedAtTheNextStart) {
+  const fs::path d = tmp_dir();
+  const fs::path script = write(d / "s.txt", "frames 10\nquit\n");
+  const std::pair<const char*, const char*> packs[] = {
+      {"money100", "purshase2"}, {"money250", "purshase5"}, {"money500", "purshase10"}};
+  for (size_t n : {2, 3}) {
+    SCOPED_TRACE(std::to_string(n) + " packs");
+    const fs::path data = d / std::to_string(n);
+    fs::create_directories(data);
+    nlohmann::json owned = nlohmann::json::array();
+    std::vector<std::string> orders;
+    for (size_t i = 0; i < n; ++i) {
+      orders.push_back("DEMO-" + std::to_string(i + 1) + "-1767225600000");
+      owned.push_back({{"product_id", packs[i].first}, {"order_id", orders.back()}});
+    }
+    put_in_file(data, a_save([&] {
+      main_param::real_money_coin = 5000;
+      main_param::credited_orders = orders;
+    }));
+    ASSERT_TRUE(pf::ObjectFile(pf::DataDir::open(data), pf::DemoStore::kInventoryFile)
+                    .write({{"next_order", n + 1}, {"owned", owned}}));
+    const Game_run r = run_game(headless(data, script));
+    ASSERT_EQ(r.status, 0) << r.output;
+    auto inventory = pf::ObjectFile(pf::DataDir::open(data), pf::DemoStore::kInventoryFile).read();
+    ASSERT_TRUE(inventory);
+    EXPECT_EQ((*inventory)["owned"], nlohmann::json::array());
+    const std::string log = read_bytes(data / "analytics.jsonl");
+    for (size_t i = 0; i < n; ++i) {
+      size_t told = 0;
+      const std::string name = std::string("\"") + packs[i].second + "\"";
+      for (size_t at = log.find(name); at != std::string::npos; at = log.find(name, at + 1)) ++told;
+      EXPECT_EQ(told, 1u) << packs[i].second << "\n" << log;
+    }
+    EXPECT_EQ(saved(data)["main_param_real_money_coin"], 5000.0);
   }
 }
 

@@ -349,6 +349,20 @@ class Purchases_on_disk : public ::testing::Test {
     save_load::open(held, held);
     save_load::load_at_start();
   }
+  // A launch that credits what the store reports, keeps the credit's save,
+  // and is gone before it hears back: nothing consumed, nothing told.
+  void launch_that_ends_after_the_credits_save() {
+    crash();
+    fresh_game();
+    open_game();
+    Main::install_desktop_services({held, "", "", true, true, true});
+    Main::save_after_credit = [] {
+      save_load::save_all();
+      return false;
+    };
+    Main::services_frame();
+    Main::services_frame();
+  }
   // The game ends with nothing saved.
   void crash() {
     save_load::close();
@@ -423,22 +437,35 @@ TEST_F(Purchases_on_disk, AFailingFileWriteCreditsAPackOnceAcrossRelaunches) {
 TEST_F(Purchases_on_disk, AGameEndedAfterTheCreditsSaveTellsItAtTheNextLaunch) {
   played_and_quit();
   buy_and_crash(dir.path, "money100");
-  crash();
-  fresh_game();
-  open_game();
-  Main::install_desktop_services({held, "", "", true, true, true});
-  Main::save_after_credit = [] {
-    save_load::save_all();
-    return false;  // ... and the game is gone before it hears back
-  };
-  Main::services_frame();
-  Main::services_frame();
+  launch_that_ends_after_the_credits_save();
   EXPECT_EQ(main_param::real_money_coin, 199);
   EXPECT_EQ(owned().size(), 1u);
   EXPECT_EQ(events("purshase2"), 0);
   crash();
   relaunches_keep(199, 2);
   EXPECT_EQ(events("purshase2"), 1);
+}
+
+// The same with two and three packs ended so at once: the next launch consumes
+// every one of them (each consume changes the store's list the launch read)
+// and tells each once, and credits none again.
+TEST_F(Purchases_on_disk, EveryPackEndedBetweenItsSaveAndItsConsumeIsConsumedAtTheNextLaunch) {
+  const std::pair<const char*, const char*> packs[] = {
+      {"money100", "purshase2"}, {"money250", "purshase5"}, {"money500", "purshase10"}};
+  for (size_t n : {2, 3}) {
+    SCOPED_TRACE(std::to_string(n) + " packs");
+    crash();
+    std::filesystem::remove_all(dir.path);
+    played_and_quit();
+    for (size_t i = 0; i < n; ++i) buy_and_crash(dir.path, packs[i].first);
+    launch_that_ends_after_the_credits_save();
+    const double coins = main_param::real_money_coin;
+    EXPECT_EQ(coins, n == 2 ? 99 + 100 + 300 : 99 + 100 + 300 + 650);
+    EXPECT_EQ(owned().size(), n);
+    crash();
+    relaunches_keep(coins, 2);
+    for (size_t i = 0; i < n; ++i) EXPECT_EQ(events(packs[i].second), 1) << packs[i].second;
+  }
 }
 
 // Both places refuse the credit's save; what happens next decides.
