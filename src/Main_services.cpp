@@ -66,6 +66,8 @@ struct Services {
   std::set<std::string> consumed;
   // Orders whose event this run has sent.
   std::set<std::string> told;
+  // The inventory was asked for again and has not come yet.
+  bool inventory_asked = false;
 
   bool session_started = false;
 };
@@ -111,6 +113,17 @@ void settle(const pf::Purchase p, const char* event) {
   if (p.order_id.empty() || sv().told.insert(p.order_id).second) analytics::log(event);
 }
 
+// Orders credited and consumed in this run are forgotten, beyond the kept
+// ones, once the store's inventory shows them gone: asked for again when the
+// kept ids run over, so that a long session never pushes out an order that
+// the store still owns.
+void ask_inventory_when_full() {
+  if (main_param::credited_orders.size() <= game_save::kKeptOrders || !Main::billing || sv().inventory_asked)
+    return;
+  sv().inventory_asked = true;
+  Main::billing->load_inventory();
+}
+
 // Credits a paid coin pack once per order: coins and order id together, both
 // stores, then (once kept) consume and the event.
 void credit(const pf::Purchase p) {
@@ -127,6 +140,7 @@ void credit(const pf::Purchase p) {
   game_save::add_credited_order(p.order_id, consumed_for_good);
   sv().pending.push_back({p, pack->event});
   save_credit();
+  ask_inventory_when_full();
 }
 
 double clock_now() { return Main::now_date_time; }
@@ -174,6 +188,7 @@ void Main::onServiceReady() {
 // An owned coin pack was paid for but never consumed, so never credited for
 // good: credit it now (once per order), then consume it.
 void Main::onInventoryLoaded(const std::vector<pf::Purchase>& owned) {
+  sv().inventory_asked = false;
   // Each credit consumes, which changes the store's list: the loop keeps to
   // the inventory as it came.
   const std::vector<pf::Purchase> listed_now = owned;
@@ -327,6 +342,7 @@ void Main::services_reset() {
   s.pending.clear();
   s.consumed.clear();
   s.told.clear();
+  s.inventory_asked = false;
   s.session_started = false;
   trans_mus = {0.4, 0};
   trans = {0.5, 0};

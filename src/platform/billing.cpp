@@ -100,9 +100,12 @@ struct DemoStore::Impl {
       set_aside(*opt.dir, kInventoryFile);
       return;
     }
+    // Held to 1..kLastOrder, whatever was edited in.
     if (auto it = j->find("next_order"); it != j->end() && it->is_number_integer()) {
-      int64_t n = it->get<int64_t>();
-      if (n > 0) next_order = n;
+      if (it->is_number_unsigned())
+        next_order = int64_t(std::clamp<uint64_t>(it->get<uint64_t>(), 1, uint64_t(kLastOrder)));
+      else if (it->get<int64_t>() > 0)
+        next_order = std::min(it->get<int64_t>(), kLastOrder);
     }
     if (auto it = j->find("owned"); it != j->end() && it->is_array()) {
       for (const json& e : *it) {
@@ -190,7 +193,9 @@ struct DemoStore::Impl {
       fail_later(product);
       return;
     }
-    std::string order = "DEMO-" + std::to_string(next_order++) + "-" + millis_text(clock ? clock() : 0);
+    // At the last number it stays there: the time still tells the orders apart.
+    std::string order = "DEMO-" + std::to_string(next_order) + "-" + millis_text(clock ? clock() : 0);
+    if (next_order < kLastOrder) ++next_order;
     Purchase p{product, order};
     // On disk before it is reported, so a crash before the credit loses nothing.
     owned.push_back(p);

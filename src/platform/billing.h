@@ -48,6 +48,9 @@ struct DemoStoreOptions {
 class DemoStore : public Billing {
  public:
   static inline const std::string kInventoryFile = "store_inventory.bin";
+  // Order numbers stay below this, whatever an edited inventory says, so
+  // that counting on from one never overflows.
+  static constexpr int64_t kLastOrder = (int64_t(1) << 53) - 1;
 
   // `layer` receives the dialog (the overlay); `clock` gives milliseconds (order ids).
   DemoStore(Container& layer, std::function<double()> clock, DemoStoreOptions opt = {});

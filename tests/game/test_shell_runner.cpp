@@ -19,6 +19,7 @@
 #include "Logic/Lbuilding.h"
 #include "Logic/Lcompany.h"
 #include "Logic/Lmain_scene.h"
+#include "Logic/Lworkers.h"
 #include "Uni_core/save_load/game_save.h"
 #include "Uni_core/save_load/save_load.h"
 #include "main_param.h"
@@ -484,6 +485,29 @@ TEST(Headless_game, ADirectoryThatMayNotBeReadStillTakesOneGameAtATime) {
   fs::remove_all(shared);
 }
 
+// A value of the wrong kind in the store (a text where the builders' list
+// belongs) makes the store damaged: the file, which holds the whole list,
+// loads, builders' names and all.
+TEST(Headless_game, AStoreValueOfTheWrongKindLetsTheIntactFileLoad) {
+  const fs::path d = tmp_dir(), data = d / "data";
+  fs::create_directories(data);
+  const nlohmann::json game = a_save([] {
+    for (size_t i = 0; i < Lworkers::workers_array.size(); ++i)
+      Lworkers::workers_array[i].name = "Builder " + std::to_string(i) + " ";
+    main_param::total_money = 4321;
+  });
+  put_in_file(data, game);
+  nlohmann::json in_store = game;
+  in_store["Lworkers_workers_array"] = "builders";
+  put_in_store(data, in_store);
+  const Game_run r = run_game(headless(data, write(d / "s.txt", "frames 5\nquit\n")));
+  ASSERT_EQ(r.status, 0) << r.output;
+  EXPECT_NE(r.output.find("the local store was damaged"), std::string::npos) << r.output;
+  const nlohmann::json after = saved(data);
+  EXPECT_EQ(after["main_param_total_money"], 4321.0);
+  EXPECT_TRUE(after["Lworkers_workers_array"] == game["Lworkers_workers_array"]) << "other builders";
+}
+
 // The city button ends the tutorial, and a restart keeps it ended.
 TEST(Headless_game, TheTutorialEndedByTheCityButtonStaysEndedAfterARestart) {
   const fs::path d = tmp_dir(), data = d / "data";
@@ -516,9 +540,9 @@ TEST(Headless_game, ASavedTimeBeyondAnyClockNeverMakesTheStoreWinForGood) {
   auto buildings = [](const nlohmann::json& save) {
     return save["Lbuilding_building_array"][0]["count_in_city"].get<double>();
   };
-  for (double edited : {1e300, 8.64e15}) {
+  for (double edited : {1e300, 8.64e15, 8639999999999999.0}) {
     SCOPED_TRACE(edited);
-    const fs::path data = d / std::to_string(int(edited > 1e100));
+    const fs::path data = d / std::to_string(int64_t(edited > 1e100 ? 0 : edited));
     fs::create_directories(data);
     const nlohmann::json game = a_save([&] {
       main_param::now_time = edited;

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <optional>
+#include <set>
 
 #include "Uni_core/save_load/save_load.h"
 #include "fakes.h"
@@ -12,6 +14,8 @@
 #include "support/store_lock.h"
 
 namespace {
+
+using nlohmann::json;
 
 struct Store_screen {
   pf::Stage stage;
@@ -150,6 +154,47 @@ TEST(DemoStore, OrderIdsStayUniqueAcrossRuns) {
   store.consume("money100");
   pf::Purchase b = buy_and_crash(dir.path, "money100");
   EXPECT_NE(a.order_id, b.order_id);
+}
+
+// An edited counter, however large, never overflows: order numbers stay whole
+// numbers of 1 or more, each order its own.
+TEST(DemoStore, AnEditedOrderCounterStaysInItsRange) {
+  const json counters[] = {json(INT64_MAX), json(UINT64_MAX), json(pf::DemoStore::kLastOrder),
+                           json(pf::DemoStore::kLastOrder - 1), json(-5), json(0)};
+  for (const json& counter : counters) {
+    SCOPED_TRACE(counter.dump());
+    Temp_dir dir;
+    ASSERT_TRUE(pf::ObjectFile(pf::DataDir::open(dir.path), pf::DemoStore::kInventoryFile)
+                    .write(json{{"next_order", counter}, {"owned", json::array()}}));
+    std::set<std::string> orders;
+    double now = 1.7e12;
+    for (const char* product : {"money100", "money250", "money500"}) {
+      Store_screen screen;
+      screen.now = now += 1000;  // a purchase a second, each in a run of its own
+      pf::DemoStore store(*screen.layer, screen.clock(), {true, pf::DataDir::open(dir.path), ""});
+      store.start("K");
+      store.purchase(product);
+      tap_centre(screen.stage, *store.buy_button());
+      ASSERT_EQ(store.owned().size(), 1u);
+      const std::string id = store.owned()[0].order_id;
+      store.consume(product);
+      // "DEMO-<number>-<time>", the number from 1 to the last.
+      const size_t cut = id.find('-', 5);
+      ASSERT_EQ(id.rfind("DEMO-", 0), 0u) << id;
+      ASSERT_NE(cut, std::string::npos) << id;
+      const std::string number = id.substr(5, cut - 5);
+      ASSERT_FALSE(number.empty()) << id;
+      ASSERT_EQ(number.find_first_not_of("0123456789"), std::string::npos) << id;
+      const long long n = std::stoll(number);
+      EXPECT_GE(n, 1) << id;
+      EXPECT_LE(n, pf::DemoStore::kLastOrder) << id;
+      EXPECT_TRUE(orders.insert(id).second) << id;
+    }
+    auto kept = pf::ObjectFile(pf::DataDir::open(dir.path), pf::DemoStore::kInventoryFile).read();
+    ASSERT_TRUE(kept);
+    EXPECT_GE((*kept)["next_order"].get<int64_t>(), 1);
+    EXPECT_LE((*kept)["next_order"].get<int64_t>(), pf::DemoStore::kLastOrder);
+  }
 }
 
 // The services keep their files in the directory they were given, held open:

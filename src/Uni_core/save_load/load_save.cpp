@@ -69,6 +69,9 @@ load_save::Copy load_save::read(nlohmann::json& record) {
     if (r.is == Is::not_now || r.is == Is::damaged) return outcome(r.is);
     if (r.is == Is::value) record[key] = std::move(r.value);
   }
+  // A value of the wrong kind is no value the game wrote: damage, as one that
+  // cannot be read is, so that an intact file wins over it.
+  if (!game_save::kinds_hold(record)) return Copy::damaged;
   return Copy::save;
 }
 

@@ -22,7 +22,7 @@ struct load_save {
 
   // What the store holds, read whole: a save (every key it holds, with
   // have_save), no save, one it cannot read now (busy or unavailable: left as
-  // it is), or a damaged store (any read error).
+  // it is), or a damaged store (any read error, or a value of the wrong kind).
   enum class Copy { none, save, not_now, damaged };
   static Copy read(nlohmann::json& record);
 

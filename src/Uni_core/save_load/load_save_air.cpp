@@ -49,7 +49,8 @@ std::optional<nlohmann::json> load_save_air::loadState() {
     return std::nullopt;
   }
   std::optional<nlohmann::json> record = g_file->read(game_save::list_limit);
-  if (!record || !record->is_object()) {
+  // A value of the wrong kind makes the file as unreadable as a cut one.
+  if (!record || !game_save::kinds_hold(*record)) {
     g_seen = Seen::unreadable;
     return std::nullopt;
   }

@@ -20,7 +20,8 @@ struct load_save_air {
   // stderr. False on failure.
   static bool saveState();
 
-  // The record in the file, or nothing when it is missing or cannot be read back whole.
+  // The record in the file, or nothing when it is missing, cannot be read back
+  // whole or holds a value of the wrong kind.
   static std::optional<nlohmann::json> loadState();
 
   // What the file holds: a record, nothing, or a file that cannot be read.
