@@ -28,6 +28,13 @@ fs::path bench_dir(const char* name) {
   return dir;
 }
 
+// Both places as the game opens them, the directories made when missing.
+void open_places(const fs::path& dir) {
+  fs::create_directories(dir / "data");
+  fs::create_directories(dir / "docs");
+  save_load::open(pf::DataDir::open(dir / "data"), pf::DataDir::open(dir / "docs"));
+}
+
 // A game some way in: every builder and staff slot in use, so the record is full size.
 void started_game() {
   main_param::reset_to_fresh();
@@ -51,7 +58,7 @@ void started_game() {
 void BM_autosave(benchmark::State& state) {
   fs::path dir = bench_dir("autosave");
   started_game();
-  save_load::open(dir / "data", dir / "docs");
+  open_places(dir);
   for (auto _ : state) {
     main_param::total_money += 1;
     benchmark::DoNotOptimize(save_load::save_all());
@@ -63,7 +70,7 @@ BENCHMARK(BM_autosave)->Unit(benchmark::kMillisecond);
 void BM_autosave_store_locked(benchmark::State& state) {
   fs::path dir = bench_dir("autosave_locked");
   started_game();
-  save_load::open(dir / "data", dir / "docs");
+  open_places(dir);
   save_load::load_at_start();  // from here on a statement waits no longer than a frame can spare
   save_load::save_all();
   {
@@ -80,7 +87,7 @@ BENCHMARK(BM_autosave_store_locked)->Unit(benchmark::kMillisecond);
 void BM_load(benchmark::State& state, bool from_store) {
   fs::path dir = bench_dir(from_store ? "load_store" : "load_file");
   started_game();
-  save_load::open(dir / "data", dir / "docs");
+  open_places(dir);
   save_load::save_all();
   save_load::close();
   if (!from_store) fs::remove_all(dir / "data");
@@ -88,7 +95,7 @@ void BM_load(benchmark::State& state, bool from_store) {
     state.PauseTiming();
     started_game();
     state.ResumeTiming();
-    save_load::open(dir / "data", dir / "docs");
+    open_places(dir);
     benchmark::DoNotOptimize(save_load::load_at_start());
     state.PauseTiming();
     save_load::close();

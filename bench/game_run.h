@@ -62,7 +62,7 @@ class Game_run {
     Main::runtime.screen_w = w;
     Main::runtime.screen_h = h;
     Main::runtime.device_lang = "en";
-    Main::runtime.data_dir = dir.string();
+    Main::runtime.data_dir = pf::DataDir::open(dir);
     Main::runtime.assets_dir = BV_BINARY_DIR "/assets";
     Main::class_setup();
     Main::construct();

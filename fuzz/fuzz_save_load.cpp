@@ -18,6 +18,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   fuzz_model::baseline();
   auto record = pf::ObjectFile::decode(data, size, game_save::list_limit);
   if (!record) return 0;
+  // Whether both places would take it; applied either way, as a damaged copy
+  // never is, to keep the loader's own checks under the fuzzer.
+  (void)game_save::kinds_hold(*record);
   // The file's path: the whole record at once.
   game_save::apply_record(*record);
   fuzz_model::check();

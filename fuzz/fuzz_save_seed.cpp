@@ -30,7 +30,7 @@ int main(int argc, char** argv) {
   std::filesystem::create_directories(dir);
   fuzz_model::baseline();
   const nlohmann::json save = game_save::build();
-  bool ok = pf::ObjectFile(dir, "seed_save.bin").write(save);
+  bool ok = pf::ObjectFile(pf::DataDir::open(dir), "seed_save.bin").write(save);
 
   // Cut short, as by a full disk: the file is refused whole.
   std::vector<uint8_t> bytes = nlohmann::json::to_cbor(save);
@@ -42,7 +42,7 @@ int main(int argc, char** argv) {
   for (const char* k : {"have_save", "main_param_total_money", "Lcity_count_of_people",
                         "Lbuilding_building_array"})
     if (save.contains(k)) few[k] = save[k];
-  ok = pf::ObjectFile(dir, "seed_few_keys.bin").write(few) && ok;
+  ok = pf::ObjectFile(pf::DataDir::open(dir), "seed_few_keys.bin").write(few) && ok;
 
   // Values of the wrong kind, or out of every range.
   nlohmann::json odd = save;
@@ -52,10 +52,10 @@ int main(int argc, char** argv) {
   odd["Lcompany_level_company"] = -5;
   odd["Lworkers_office_tech_level_array"] = nlohmann::json::array({-1, "x", nullptr});
   odd["Lbuilding_building_array"] = nlohmann::json::object({{"level", -3}});
-  ok = pf::ObjectFile(dir, "seed_odd_values.bin").write(odd) && ok;
+  ok = pf::ObjectFile(pf::DataDir::open(dir), "seed_odd_values.bin").write(odd) && ok;
 
   // Not a record at all.
-  ok = pf::ObjectFile(dir, "seed_not_a_record.bin").write(nlohmann::json::array({1, "two", 3.5})) && ok;
+  ok = pf::ObjectFile(pf::DataDir::open(dir), "seed_not_a_record.bin").write(nlohmann::json::array({1, "two", 3.5})) && ok;
 
   // Items nested in each other far beyond any save: indefinite-length text and
   // byte strings (a string of strings of ...), the same as a record's key, and

@@ -6,11 +6,13 @@
 #include <cstdint>
 #include <functional>
 #include <limits>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
 namespace pf {
+class DataDir;
 class DisplayList;
 class KvStore;
 enum class Orientation : int;
@@ -26,7 +28,9 @@ struct Main_runtime {
   pf::DisplayList* display = nullptr;  // the GPU display list (null: none)
   int32_t screen_w = 0, screen_h = 0;  // the full screen (the stage at start), device pixels
   std::string device_lang;             // the device's language code (or --lang)
-  std::string data_dir;                // where the store and the save file live
+  // Where the store, the save file and the services' files live: the directory
+  // the game locked, held open.
+  std::shared_ptr<const pf::DataDir> data_dir;
   std::string assets_dir;              // the artwork (its "pictures" and "sounds" folders)
   bool device_overlay = false;         // the services' cards are drawn above the game root
 };
@@ -142,7 +146,7 @@ struct Main {
   // The desktop providers, made from the settings and installed, billing set
   // up with the demo store. Call once at start, where billing is set up.
   struct Services_config {
-    std::string data_dir;
+    std::shared_ptr<const pf::DataDir> data_dir;
     std::string sounds_dir;
     std::string lang;
     bool adverts = true, billing = true, analytics = true;

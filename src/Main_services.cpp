@@ -66,6 +66,8 @@ struct Services {
   std::set<std::string> consumed;
   // Orders whose event this run has sent.
   std::set<std::string> told;
+  // The inventory was asked for again and has not come yet.
+  bool inventory_asked = false;
 
   bool session_started = false;
 };
@@ -104,14 +106,27 @@ bool pending(const std::string& order_id) {
 bool consumed_for_good(const std::string& order_id) { return sv().consumed.count(order_id) > 0; }
 
 // A kept credit: the store may forget the pack, and analytics hears of it once.
-void settle(const pf::Purchase& p, const char* event) {
+// The purchase is a copy: the consume changes the store, and with it any list
+// of the store's that it might have come from.
+void settle(const pf::Purchase p, const char* event) {
   if (Main::billing) Main::billing->consume(p.product_id);
   if (p.order_id.empty() || sv().told.insert(p.order_id).second) analytics::log(event);
 }
 
+// Orders credited and consumed in this run are forgotten, beyond the kept
+// ones, once the store's inventory shows them gone: asked for again when the
+// kept ids run over, so that a long session never pushes out an order that
+// the store still owns.
+void ask_inventory_when_full() {
+  if (main_param::credited_orders.size() <= game_save::kKeptOrders || !Main::billing || sv().inventory_asked)
+    return;
+  sv().inventory_asked = true;
+  Main::billing->load_inventory();
+}
+
 // Credits a paid coin pack once per order: coins and order id together, both
 // stores, then (once kept) consume and the event.
-void credit(const pf::Purchase& p) {
+void credit(const pf::Purchase p) {
   const Coin_pack* pack = find_pack(p.product_id);
   if (!pack) return;
   if (credited(p.order_id)) {
@@ -125,6 +140,7 @@ void credit(const pf::Purchase& p) {
   game_save::add_credited_order(p.order_id, consumed_for_good);
   sv().pending.push_back({p, pack->event});
   save_credit();
+  ask_inventory_when_full();
 }
 
 double clock_now() { return Main::now_date_time; }
@@ -172,12 +188,16 @@ void Main::onServiceReady() {
 // An owned coin pack was paid for but never consumed, so never credited for
 // good: credit it now (once per order), then consume it.
 void Main::onInventoryLoaded(const std::vector<pf::Purchase>& owned) {
+  sv().inventory_asked = false;
+  // Each credit consumes, which changes the store's list: the loop keeps to
+  // the inventory as it came.
+  const std::vector<pf::Purchase> listed_now = owned;
   // Every credited order the store no longer lists was consumed for good.
   std::set<std::string> listed;
-  for (const pf::Purchase& p : owned) listed.insert(p.order_id);
+  for (const pf::Purchase& p : listed_now) listed.insert(p.order_id);
   for (const std::string& id : main_param::credited_orders)
     if (!listed.count(id) && !pending(id)) sv().consumed.insert(id);
-  for (const pf::Purchase& p : owned)
+  for (const pf::Purchase& p : listed_now)
     if (find_pack(p.product_id)) credit(p);
   game_save::forget_consumed_orders(consumed_for_good);
 }
@@ -267,7 +287,7 @@ void Main::services_deactivate() {
 
 void Main::install_desktop_services(const Services_config& config) {
   Services& s = sv();
-  std::filesystem::path data(config.data_dir);
+  const std::shared_ptr<const pf::DataDir>& data = config.data_dir;
   s.earlier_orders = pf::OrderLedger(data);
 
   pf::DesktopAdsOptions ad;
@@ -279,7 +299,7 @@ void Main::install_desktop_services(const Services_config& config) {
 
   pf::DemoStoreOptions store;
   store.enabled = config.billing;
-  store.data_dir = data;
+  store.dir = data;
   store.lang = config.lang;
   s.desktop_store = std::make_unique<pf::DemoStore>(pf::overlay_layer(), clock_now, store);
 
@@ -322,6 +342,7 @@ void Main::services_reset() {
   s.pending.clear();
   s.consumed.clear();
   s.told.clear();
+  s.inventory_asked = false;
   s.session_started = false;
   trans_mus = {0.4, 0};
   trans = {0.5, 0};

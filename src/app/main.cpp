@@ -11,6 +11,7 @@
 #include "Uni_core/Game_core/only_png_files.h"
 #include "main_param.h"
 #include "platform/app.h"
+#include "platform/data_dir.h"
 #include "platform/instance_lock.h"
 #include "platform/runner.h"
 #include "platform/settings.h"
@@ -34,8 +35,9 @@ pf::AppHandlers shell_handlers() {
 }
 
 // Class set-up, the services, then the construction (start-up).
-void start_game(const pf::Settings& s, const std::string& data_dir, const std::string& assets_dir,
-                pf::DisplayList& display, int stage_w, int stage_h) {
+void start_game(const pf::Settings& s, const std::shared_ptr<const pf::DataDir>& data_dir,
+                const std::string& assets_dir, pf::DisplayList& display, int stage_w,
+                int stage_h) {
   Main::runtime.display = &display;
   Main::runtime.screen_w = stage_w;
   Main::runtime.screen_h = stage_h;
@@ -61,10 +63,10 @@ void start_game(const pf::Settings& s, const std::string& data_dir, const std::s
 // A game that cannot write its data directory would play a whole session and
 // keep none of it: it says so and ends. A disk that fills later in play is
 // the saves' own affair.
-bool can_keep_progress_in(const std::string& data_dir, const pf::Settings& s) {
+bool can_keep_progress_in(const pf::DataDir& data_dir, const pf::Settings& s) {
   std::string why;
-  if (pf::can_write_dir(data_dir, why)) return true;
-  const std::string dir = pf::utf8::quote_path(data_dir);
+  if (data_dir.can_write(why)) return true;
+  const std::string dir = pf::utf8::quote_path(data_dir.path().string());
   std::fprintf(stderr,
                "brickvale: progress cannot be kept in the data directory %s: no file can be made "
                "there (%s); choose another with --data-dir DIR\n",
@@ -87,12 +89,12 @@ bool can_keep_progress_in(const std::string& data_dir, const pf::Settings& s) {
 
 // One game per data directory: a second one would write over the first one's
 // saves. It says so and ends before anything is written.
-bool only_game_on(const std::string& data_dir, const pf::Settings& s,
+bool only_game_on(const std::shared_ptr<const pf::DataDir>& data_dir, const pf::Settings& s,
                   std::unique_ptr<pf::InstanceLock>& lock) {
   pf::InstanceLock::Outcome outcome;
   std::string error;
   lock = pf::InstanceLock::acquire(data_dir, outcome, error);
-  const std::string dir = pf::utf8::quote_path(data_dir);
+  const std::string dir = pf::utf8::quote_path(data_dir->path().string());
   if (outcome == pf::InstanceLock::Outcome::failed) {
     std::fprintf(stderr, "brickvale: %s; going on without knowing whether another game uses %s\n",
                  error.c_str(), dir.c_str());
@@ -144,9 +146,11 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "brickvale: %s\n", error.c_str());
     return 1;
   }
-  if (!can_keep_progress_in(data_dir, settings)) return 1;
+  // Held open: everything the game keeps goes into the directory it locked.
+  const auto dir = pf::DataDir::open(data_dir);
+  if (!can_keep_progress_in(*dir, settings)) return 1;
   std::unique_ptr<pf::InstanceLock> lock;
-  if (!only_game_on(data_dir, settings, lock)) return 1;
+  if (!only_game_on(dir, settings, lock)) return 1;
   const pf::AppHandlers handlers = shell_handlers();
 
   if (settings.headless) {
@@ -160,7 +164,7 @@ int main(int argc, char** argv) {
       std::fprintf(stderr, "brickvale: %s\n", error.c_str());
       return 1;
     }
-    start_game(settings, data_dir, assets_dir, rt->display(), rt->stage_width(), rt->stage_height());
+    start_game(settings, dir, assets_dir, rt->display(), rt->stage_width(), rt->stage_height());
     const int rc = rt->run(script, handlers, error);
     if (rc != 0) std::fprintf(stderr, "brickvale: %s\n", error.c_str());
     return rc;
@@ -172,6 +176,6 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "brickvale: %s\n", error.c_str());
     return 1;
   }
-  start_game(settings, data_dir, assets_dir, rt->display(), rt->stage_width(), rt->stage_height());
+  start_game(settings, dir, assets_dir, rt->display(), rt->stage_width(), rt->stage_height());
   return rt->run(handlers);
 }

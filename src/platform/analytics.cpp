@@ -7,10 +7,8 @@
 
 namespace pf {
 
-JsonlAnalytics::JsonlAnalytics(std::filesystem::path data_dir, std::function<double()> clock, bool enabled)
-    : path_(data_dir.empty() ? std::filesystem::path() : data_dir / kFile),
-      clock_(std::move(clock)),
-      enabled_(enabled && !data_dir.empty()) {}
+JsonlAnalytics::JsonlAnalytics(std::shared_ptr<const DataDir> dir, std::function<double()> clock, bool enabled)
+    : dir_(std::move(dir)), clock_(std::move(clock)), enabled_(enabled && dir_) {}
 
 void JsonlAnalytics::start_session(const std::string&) {
   if (enabled_) in_session_ = true;
@@ -30,20 +28,10 @@ void JsonlAnalytics::log_event(const std::string& name, const AnalyticsParams& p
   nlohmann::json p = nlohmann::json::object();
   for (const auto& [key, value] : params) p[key] = value;
   line["params"] = std::move(p);
-  if (!out_.is_open()) {
-    out_.open(path_, std::ios::binary | std::ios::app);
-    if (!out_) {
-      out_.close();
-      return;  // no place to write: the event is dropped, the game goes on
-    }
-  }
-  // Invalid UTF-8 in a name is replaced rather than throwing.
-  out_ << line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << '\n';
-  out_.flush();
-  if (!out_) {
-    out_.close();
-    out_.clear();
-  }
+  // One whole line at a time, each event on its own: no place to write drops
+  // the event, and the game goes on. Invalid UTF-8 in a name is replaced
+  // rather than throwing.
+  dir_->append(kFile, line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) + "\n");
 }
 
 }  // namespace pf

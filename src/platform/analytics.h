@@ -3,11 +3,13 @@
 // parameters. The desktop provider appends each event as one JSON line
 // {"time", "name", "params"} to a file in the data directory.
 #include <filesystem>
-#include <fstream>
 #include <functional>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
+
+#include "platform/data_dir.h"
 
 namespace pf {
 
@@ -25,9 +27,9 @@ class JsonlAnalytics : public AnalyticsClient {
  public:
   static inline const std::string kFile = "analytics.jsonl";
 
-  // `enabled` false (--analytics=none): nothing is written, not even the file.
-  // `clock` gives milliseconds since the epoch for each line.
-  JsonlAnalytics(std::filesystem::path data_dir, std::function<double()> clock, bool enabled = true);
+  // `enabled` false (--analytics=none) or no directory: nothing is written,
+  // not even the file. `clock` gives milliseconds since the epoch for each line.
+  JsonlAnalytics(std::shared_ptr<const DataDir> dir, std::function<double()> clock, bool enabled = true);
 
   // The key identifies the app to a real service; it is never written here.
   void start_session(const std::string& app_key) override;
@@ -35,14 +37,14 @@ class JsonlAnalytics : public AnalyticsClient {
   void end_session() override;
 
   bool in_session() const { return in_session_; }
-  const std::filesystem::path& path() const { return path_; }
+  // Where the events go, for messages.
+  std::filesystem::path path() const { return dir_ ? dir_->shown(kFile) : std::filesystem::path(); }
 
  private:
-  std::filesystem::path path_;
+  std::shared_ptr<const DataDir> dir_;
   std::function<double()> clock_;
   bool enabled_;
   bool in_session_ = false;
-  std::ofstream out_;
 };
 
 }  // namespace pf

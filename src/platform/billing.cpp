@@ -87,8 +87,8 @@ struct DemoStore::Impl {
   ~Impl() { *self = nullptr; }
 
   std::optional<ObjectFile> file() const {
-    if (opt.data_dir.empty()) return std::nullopt;
-    return ObjectFile(opt.data_dir, kInventoryFile);
+    if (!opt.dir) return std::nullopt;
+    return ObjectFile(opt.dir, kInventoryFile);
   }
 
   void read_inventory() {
@@ -97,12 +97,15 @@ struct DemoStore::Impl {
     auto j = f->read();
     if (!j || !j->is_object()) {
       // Keep an unreadable inventory for inspection rather than writing over it.
-      set_aside(opt.data_dir, kInventoryFile);
+      set_aside(*opt.dir, kInventoryFile);
       return;
     }
+    // Held to 1..kLastOrder, whatever was edited in.
     if (auto it = j->find("next_order"); it != j->end() && it->is_number_integer()) {
-      int64_t n = it->get<int64_t>();
-      if (n > 0) next_order = n;
+      if (it->is_number_unsigned())
+        next_order = int64_t(std::clamp<uint64_t>(it->get<uint64_t>(), 1, uint64_t(kLastOrder)));
+      else if (it->get<int64_t>() > 0)
+        next_order = std::min(it->get<int64_t>(), kLastOrder);
     }
     if (auto it = j->find("owned"); it != j->end() && it->is_array()) {
       for (const json& e : *it) {
@@ -190,7 +193,9 @@ struct DemoStore::Impl {
       fail_later(product);
       return;
     }
-    std::string order = "DEMO-" + std::to_string(next_order++) + "-" + millis_text(clock ? clock() : 0);
+    // At the last number it stays there: the time still tells the orders apart.
+    std::string order = "DEMO-" + std::to_string(next_order) + "-" + millis_text(clock ? clock() : 0);
+    if (next_order < kLastOrder) ++next_order;
     Purchase p{product, order};
     // On disk before it is reported, so a crash before the credit loses nothing.
     owned.push_back(p);
@@ -225,7 +230,7 @@ void DemoStore::start(const std::string&) {
 void DemoStore::load_inventory() {
   if (!d_->started) return;
   d_->due.push_back([this] {
-    // What it owns now: the handler consumes from the inventory as it goes.
+    // A copy: the handler consumes what it finds, and each consume changes the list.
     const std::vector<Purchase> owned = d_->owned;
     if (d_->inventory_handler) d_->inventory_handler(owned);
   });
@@ -262,13 +267,13 @@ Container* DemoStore::dialog() const { return d_->dialog; }
 DisplayObject* DemoStore::buy_button() const { return d_->buy.root; }
 DisplayObject* DemoStore::cancel_button() const { return d_->cancel.root; }
 
-OrderLedger::OrderLedger(std::filesystem::path data_dir) : dir_(std::move(data_dir)) {
-  if (dir_.empty()) return;
+OrderLedger::OrderLedger(std::shared_ptr<const DataDir> dir) : dir_(std::move(dir)) {
+  if (!dir_) return;
   ObjectFile f(dir_, kFile);
   if (!f.exists()) return;
   auto j = f.read();
   if (!j || !j->is_array()) {
-    set_aside(dir_, kFile);
+    set_aside(*dir_, kFile);
     return;
   }
   for (const json& e : *j)
@@ -279,7 +284,7 @@ bool OrderLedger::contains(const std::string& order_id) const { return ids_.coun
 
 bool OrderLedger::add(const std::string& order_id) {
   ids_.insert(order_id);
-  if (dir_.empty()) return true;
+  if (!dir_) return true;
   json list = json::array();
   for (const std::string& id : ids_) list.push_back(id);
   return ObjectFile(dir_, kFile).write(list);

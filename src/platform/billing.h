@@ -4,13 +4,14 @@
 // and consumes them once credited. Events arrive later, between frames.
 // The desktop provider is a local demo store: every purchase is confirmed in a
 // dialog that says it is a demo, and nothing is ever charged.
-#include <filesystem>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "platform/data_dir.h"
 #include "platform/display.h"
 
 namespace pf {
@@ -28,6 +29,8 @@ class Billing {
   virtual void on_service_ready(std::function<void()> handler) = 0;
   virtual void on_purchase_success(std::function<void(const Purchase&)> handler) = 0;
   virtual void on_purchase_failed(std::function<void(const std::string& product_id)> handler) = 0;
+  // The list handed to the handler is its own: a consume while it runs
+  // changes the store, never the list.
   virtual void on_inventory_loaded(std::function<void(const std::vector<Purchase>& owned)> handler) = 0;
   // The key is used only to talk to the store; never logged or kept on disk.
   virtual void start(const std::string& public_key) = 0;
@@ -38,13 +41,16 @@ class Billing {
 
 struct DemoStoreOptions {
   bool enabled = true;                 // false (--billing=none): not supported
-  std::filesystem::path data_dir;      // where the inventory is kept; empty: memory only
+  std::shared_ptr<const DataDir> dir;  // where the inventory is kept; none: memory only
   std::string lang;                    // "ru": the dialog speaks Russian
 };
 
 class DemoStore : public Billing {
  public:
   static inline const std::string kInventoryFile = "store_inventory.bin";
+  // Order numbers stay below this, whatever an edited inventory says, so
+  // that counting on from one never overflows.
+  static constexpr int64_t kLastOrder = (int64_t(1) << 53) - 1;
 
   // `layer` receives the dialog (the overlay); `clock` gives milliseconds (order ids).
   DemoStore(Container& layer, std::function<double()> clock, DemoStoreOptions opt = {});
@@ -79,19 +85,19 @@ class DemoStore : public Billing {
 // The order ids that earlier versions credited, in the file of their own they
 // kept them in: read at start so that none of those orders is credited again.
 // The game now keeps its credited orders in its save, and never writes this
-// file; add() writes it as those versions did. An empty path keeps it in memory.
+// file; add() writes it as those versions did. No directory keeps it in memory.
 class OrderLedger {
  public:
   static inline const std::string kFile = "credited_orders.bin";
 
-  explicit OrderLedger(std::filesystem::path data_dir = {});
+  explicit OrderLedger(std::shared_ptr<const DataDir> dir = {});
   bool contains(const std::string& order_id) const;
   // Records the id; false when it could not be written (it is still remembered
   // for this run).
   bool add(const std::string& order_id);
 
  private:
-  std::filesystem::path dir_;
+  std::shared_ptr<const DataDir> dir_;
   std::set<std::string> ids_;
 };
 

@@ -1,44 +1,15 @@
 #include "platform/instance_lock.h"
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
 #include <cerrno>
 #include <cstring>
 
 #include "platform/utf8.h"
 
-#ifdef _WIN32
-#include <windows.h>
-#else
-#include <fcntl.h>
-#include <sys/file.h>
-#include <unistd.h>
-#endif
-
 namespace pf {
-
-#ifdef _WIN32
-
-std::unique_ptr<InstanceLock> InstanceLock::acquire(const std::filesystem::path& dir, Outcome& outcome,
-                                                    std::string& error) {
-  // No sharing: a second opener is refused until the holder's handle closes.
-  HANDLE h = CreateFileW((dir / kFile).c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr, OPEN_ALWAYS,
-                         FILE_ATTRIBUTE_NORMAL, nullptr);
-  if (h == INVALID_HANDLE_VALUE) {
-    const DWORD e = GetLastError();
-    outcome = e == ERROR_SHARING_VIOLATION ? Outcome::in_use : Outcome::failed;
-    error = "cannot open " + utf8::quote_path((dir / kFile).string());
-    return nullptr;
-  }
-  std::unique_ptr<InstanceLock> lock(new InstanceLock());
-  lock->handle_ = h;
-  outcome = Outcome::held;
-  return lock;
-}
-
-InstanceLock::~InstanceLock() {
-  if (handle_) CloseHandle(static_cast<HANDLE>(handle_));
-}
-
-#else
 
 namespace {
 
@@ -52,51 +23,60 @@ int lock_now(int fd) {
 
 }  // namespace
 
-std::unique_ptr<InstanceLock> InstanceLock::acquire(const std::filesystem::path& dir, Outcome& outcome,
+std::unique_ptr<InstanceLock> InstanceLock::acquire(std::shared_ptr<const DataDir> dir, Outcome& outcome,
                                                     std::string& error) {
-  // The lock is the directory's own: no file in it can be in the way, be
-  // unopenable or be deleted from under a running game. flock belongs to this
-  // open directory, not to the process: closing some other descriptor of it
-  // (as the save file's directory syncs do) never drops it.
-  int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd < 0) {
-    const int e = errno;
+  if (!dir || !dir->ok()) {
     outcome = Outcome::failed;
-    error = "cannot open " + utf8::quote_path(dir.string()) + ": " + std::strerror(e);
+    error = dir ? dir->error() : "no data directory";
     return nullptr;
   }
-  if (const int e = lock_now(fd)) {
-    ::close(fd);
-    outcome = e == EWOULDBLOCK ? Outcome::in_use : Outcome::failed;
-    error = "cannot lock " + utf8::quote_path(dir.string()) + ": " + std::strerror(e);
+  // The lock is the directory's own: no file in it can be in the way, be
+  // unopenable or be deleted from under a running game. flock belongs to the
+  // open directory, not to the process.
+  const int dir_error = directory_lock_fails_with ? directory_lock_fails_with : dir->lock();
+  if (dir_error == EWOULDBLOCK) {
+    outcome = Outcome::in_use;
+    error = "cannot lock " + utf8::quote_path(dir->path().string()) + ": " + std::strerror(dir_error);
     return nullptr;
   }
   // Earlier versions lock only the file: it is taken too, so that one of them
-  // running on this directory is seen, and sees this game. A file that cannot
-  // be had for any other reason is no matter: the directory's lock holds.
-  const std::filesystem::path path = dir / kFile;
-  int file_fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
-  if (file_fd >= 0) {
-    if (lock_now(file_fd) == EWOULDBLOCK) {
-      ::close(file_fd);
-      ::close(fd);
-      outcome = Outcome::in_use;
-      error = "cannot lock " + utf8::quote_path(path.string()) + ": " + std::strerror(EWOULDBLOCK);
-      return nullptr;
-    }
+  // running on this directory is seen, and sees this game. Where the
+  // directory cannot be locked (one that may not be read, or a network file
+  // system whose flock needs a file open for writing) the file's lock is the
+  // one that holds.
+  const int file_fd = dir->open_file(kFile, O_RDWR | O_CREAT, 0644);
+  const int file_error = file_fd >= 0 ? lock_now(file_fd) : errno;
+  auto release = [&] {
+    if (file_fd >= 0) ::close(file_fd);
+    if (dir_error == 0) dir->unlock();
+  };
+  if (file_error == EWOULDBLOCK) {
+    release();
+    outcome = Outcome::in_use;
+    error = "cannot lock " + utf8::quote_path(dir->shown(kFile).string()) + ": " + std::strerror(file_error);
+    return nullptr;
+  }
+  if (dir_error != 0 && file_error != 0) {
+    release();
+    outcome = Outcome::failed;
+    error = "cannot lock " + utf8::quote_path(dir->path().string()) + " (" + std::strerror(dir_error) +
+            ") nor " + utf8::quote_path(dir->shown(kFile).string()) + " (" + std::strerror(file_error) + ")";
+    return nullptr;
   }
   std::unique_ptr<InstanceLock> lock(new InstanceLock());
-  lock->fd_ = fd;
-  lock->file_fd_ = file_fd;
+  lock->dir_ = std::move(dir);
+  lock->dir_locked_ = dir_error == 0;
+  if (file_error == 0)
+    lock->file_fd_ = file_fd;
+  else if (file_fd >= 0)
+    ::close(file_fd);
   outcome = Outcome::held;
   return lock;
 }
 
 InstanceLock::~InstanceLock() {
   if (file_fd_ >= 0) ::close(file_fd_);
-  if (fd_ >= 0) ::close(fd_);
+  if (dir_locked_) dir_->unlock();
 }
-
-#endif
 
 }  // namespace pf

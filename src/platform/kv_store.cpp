@@ -3,12 +3,39 @@
 #include <sqlite3.h>
 
 #include <cstdint>
-#include <system_error>
+#include <cstring>
+#include <mutex>
 #include <vector>
 
 namespace pf {
 
 namespace {
+
+// SQLite's own file layer, except that it takes a database's name as given:
+// by default it resolves the symbolic links in it, and the name DataDir gives
+// is one (through the open directory) that must stay unresolved, for its
+// journals as for itself.
+sqlite3_vfs* vfs_taking_names_as_given() {
+  static sqlite3_vfs vfs;
+  static sqlite3_vfs* base = nullptr;
+  static std::once_flag once;
+  std::call_once(once, [] {
+    base = sqlite3_vfs_find(nullptr);
+    if (!base) return;
+    vfs = *base;
+    vfs.zName = KvStore::kSqliteVfs;
+    vfs.pNext = nullptr;
+    vfs.xFullPathname = [](sqlite3_vfs*, const char* name, int out_size, char* out) {
+      if (name[0] != '/') return base->xFullPathname(base, name, out_size, out);
+      const std::size_t n = std::strlen(name);
+      if (n >= std::size_t(out_size)) return SQLITE_CANTOPEN;
+      std::memcpy(out, name, n + 1);
+      return SQLITE_OK;
+    };
+    if (sqlite3_vfs_register(&vfs, 0) != SQLITE_OK) base = nullptr;
+  });
+  return base ? &vfs : nullptr;
+}
 
 // A store name becomes a file name: only plain characters, so no name can
 // reach outside the directory it was given.
@@ -50,14 +77,14 @@ int check_pages(sqlite3* db) {
 
 }  // namespace
 
-std::unique_ptr<KvStore> KvStore::open(const std::filesystem::path& dir, const std::string& name,
+std::unique_ptr<KvStore> KvStore::open(std::shared_ptr<const DataDir> dir, const std::string& name,
                                        int busy_wait_ms) {
   std::unique_ptr<KvStore> store(new KvStore());
   store->busy_ms_ = busy_wait_ms < 0 ? 0 : busy_wait_ms;
+  store->dir_ = dir ? std::move(dir) : DataDir::open({});
+  store->path_ = store->dir_->shown(name + ".db");
   if (!plain_name(name)) return store;
-  store->dir_ = dir;
   store->file_name_ = name + ".db";
-  store->path_ = dir / store->file_name_;
   store->connect();
   return store;
 }
@@ -90,8 +117,13 @@ bool KvStore::connect() {
   if (health_ == Health::damaged || file_name_.empty()) return false;
   if (db_ && health_ == Health::ok) return true;
   disconnect();
-  int rc = sqlite3_open_v2(path_.string().c_str(), &db_,
-                           SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
+  // Through the directory the game holds, wherever it is now.
+  const std::string name = dir_->library_name(file_name_);
+  sqlite3_vfs* vfs = vfs_taking_names_as_given();
+  int rc = name.empty() || !vfs ? SQLITE_CANTOPEN
+                                : sqlite3_open_v2(name.c_str(), &db_,
+                                                  SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
+                                                  vfs->zName);
   if (rc != SQLITE_OK) {
     disconnect();
     health_ = Health::unavailable;
@@ -165,6 +197,11 @@ void KvStore::set(const std::string& key, const nlohmann::json& value) { staged_
 bool KvStore::flush() {
   if (!connect()) return false;
   if (staged_.empty()) return true;
+  // SQLite would go on writing its open files, kept nowhere.
+  if (dir_->removed()) {
+    failed(SQLITE_CANTOPEN, /*reading=*/false);
+    return false;
+  }
 
   int rc = exec(db_, "BEGIN IMMEDIATE");
   if (rc != SQLITE_OK) {
@@ -197,9 +234,9 @@ bool KvStore::flush() {
 
 bool KvStore::set_aside(std::filesystem::path* kept) {
   disconnect();
-  std::error_code ec;
-  if (std::filesystem::exists(path_, ec)) {
-    auto copy = pf::set_aside(dir_, file_name_);
+  if (file_name_.empty()) return false;
+  if (dir_->kind(file_name_) != DataDir::Kind::missing) {
+    auto copy = pf::set_aside(*dir_, file_name_);
     if (!copy) {
       health_ = Health::unavailable;
       return false;
@@ -207,8 +244,8 @@ bool KvStore::set_aside(std::filesystem::path* kept) {
     if (kept) *kept = *copy;
   }
   // The journal belongs to the old file; a new file must not take it up.
-  pf::set_aside(dir_, file_name_ + "-wal");
-  std::filesystem::remove(dir_ / (file_name_ + "-shm"), ec);
+  pf::set_aside(*dir_, file_name_ + "-wal");
+  dir_->remove(file_name_ + "-shm");
   health_ = Health::unavailable;
   connect();
   return true;

@@ -20,6 +20,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/data_dir.h"
 #include "platform/object_file.h"
 
 struct sqlite3;
@@ -30,10 +31,14 @@ class KvStore {
  public:
   enum class Health { ok, busy, unavailable, damaged };
 
+  // The SQLite file layer every store opens its database with (SQLite's own,
+  // taking the database's name as given).
+  static inline const char* const kSqliteVfs = "brickvale";
+
   // Opens (creating when missing) the store `name` in `dir` and checks every
   // page of it. A store that cannot be opened now says why in health().
   // `busy_wait_ms`: see set_busy_wait_ms.
-  static std::unique_ptr<KvStore> open(const std::filesystem::path& dir, const std::string& name,
+  static std::unique_ptr<KvStore> open(std::shared_ptr<const DataDir> dir, const std::string& name,
                                        int busy_wait_ms = 2);
 
   ~KvStore();
@@ -42,7 +47,8 @@ class KvStore {
 
   bool ok() const { return health_ == Health::ok; }
   Health health() const { return health_; }
-  // The database file this store lives in (also for a store that failed to open).
+  // The database file this store lives in (also for a store that failed to
+  // open), for messages.
   const std::filesystem::path& path() const { return path_; }
 
   // How long a statement waits for another connection's lock before the store
@@ -88,7 +94,7 @@ class KvStore {
   // Sets health_ from a failed SQLite call made while reading (true) or writing.
   void failed(int rc, bool reading);
 
-  std::filesystem::path dir_;
+  std::shared_ptr<const DataDir> dir_;
   std::string file_name_;
   std::filesystem::path path_;
   sqlite3* db_ = nullptr;

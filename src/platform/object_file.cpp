@@ -1,6 +1,6 @@
 #include "platform/object_file.h"
 
-#include <fcntl.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
@@ -10,22 +10,11 @@
 #include <cstdio>
 #include <ctime>
 #include <exception>
-#include <fstream>
 #include <set>
-#include <system_error>
 #include <vector>
-
-#ifdef _WIN32
-#include <io.h>
-#include <process.h>
-#include <sys/stat.h>
-#else
-#include <unistd.h>
-#endif
 
 namespace pf {
 
-namespace fs = std::filesystem;
 using nlohmann::json;
 
 namespace {
@@ -38,45 +27,6 @@ bool plain_file_name(const std::string& name) {
   if (name.empty() || name[0] == '.') return false;
   for (char c : name)
     if (c == '/' || c == '\\' || c == ':' || c == '\0') return false;
-  return true;
-}
-
-#ifdef _WIN32
-int os_open_new(const fs::path& p) {
-  return _wopen(p.c_str(), _O_WRONLY | _O_CREAT | _O_EXCL | _O_BINARY, _S_IREAD | _S_IWRITE);
-}
-long os_write(int fd, const uint8_t* d, size_t n) { return _write(fd, d, unsigned(n)); }
-bool os_sync(int fd) { return _commit(fd) == 0; }
-bool os_close(int fd) { return _close(fd) == 0; }
-void sync_dir(const fs::path&) {}
-long os_pid() { return long(_getpid()); }
-bool utc(std::time_t t, std::tm& out) { return gmtime_s(&out, &t) == 0; }
-#else
-int os_open_new(const fs::path& p) {
-  return ::open(p.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
-}
-long os_write(int fd, const uint8_t* d, size_t n) { return long(::write(fd, d, n)); }
-bool os_sync(int fd) { return ::fsync(fd) == 0; }
-bool os_close(int fd) { return ::close(fd) == 0; }
-// Makes the rename itself durable.
-void sync_dir(const fs::path& dir) {
-  int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd < 0) return;
-  ::fsync(fd);
-  ::close(fd);
-}
-long os_pid() { return long(::getpid()); }
-bool utc(std::time_t t, std::tm& out) { return gmtime_r(&t, &out) != nullptr; }
-#endif
-
-bool write_all(int fd, const std::vector<uint8_t>& bytes) {
-  size_t done = 0;
-  while (done < bytes.size()) {
-    long n = os_write(fd, bytes.data() + done, bytes.size() - done);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return false;
-    done += size_t(n);
-  }
   return true;
 }
 
@@ -286,29 +236,18 @@ std::atomic<unsigned> g_temp_counter{0};
 
 }  // namespace
 
-ObjectFile::ObjectFile(fs::path dir, std::string name) : dir_(std::move(dir)), name_(std::move(name)) {
+ObjectFile::ObjectFile(std::shared_ptr<const DataDir> dir, std::string name)
+    : dir_(dir ? std::move(dir) : DataDir::open({})), name_(std::move(name)) {
   valid_ = plain_file_name(name_);
-  path_ = dir_ / name_;
 }
 
-bool ObjectFile::exists() const {
-  std::error_code ec;
-  return valid_ && fs::is_regular_file(path_, ec);
-}
+bool ObjectFile::exists() const { return valid_ && dir_->kind(name_) == DataDir::Kind::file; }
 
 std::optional<json> ObjectFile::read(const List_limit& limit) const {
-  if (!exists()) return std::nullopt;
-  // The size is that of the file opened, not of whatever holds its name by now.
-  std::ifstream in(path_, std::ios::binary | std::ios::ate);
-  if (!in) return std::nullopt;
-  const std::streamoff size = in.tellg();
-  if (size <= 0 || std::uintmax_t(size) > kMaxBytes) return std::nullopt;
-  in.seekg(0);
-  std::vector<uint8_t> bytes(static_cast<size_t>(size));
-  in.read(reinterpret_cast<char*>(bytes.data()), std::streamsize(bytes.size()));
-  if (in.gcount() != std::streamsize(bytes.size())) return std::nullopt;
-
-  return decode(bytes.data(), bytes.size(), limit);
+  if (!valid_) return std::nullopt;
+  const auto bytes = dir_->read(name_, kMaxBytes);
+  if (!bytes || bytes->empty()) return std::nullopt;
+  return decode(bytes->data(), bytes->size(), limit);
 }
 
 std::optional<json> ObjectFile::decode(const uint8_t* bytes, size_t size, const List_limit& limit,
@@ -336,85 +275,70 @@ bool ObjectFile::write(const json& value) const {
 
   // A name of this writer's own: no other writer's rename can take our bytes
   // or we theirs.
-  fs::path tmp;
-  int fd = -1;
-  for (int attempt = 0; fd < 0 && attempt < 8; ++attempt) {
-    tmp = dir_ / (name_ + "." + std::to_string(os_pid()) + "-" + std::to_string(g_temp_counter++) + ".tmp");
-    fd = os_open_new(tmp);
-    if (fd < 0 && errno != EEXIST) return false;
+  std::string tmp;
+  bool made = false;
+  for (int attempt = 0; !made && attempt < 8; ++attempt) {
+    tmp = name_ + "." + std::to_string(long(::getpid())) + "-" + std::to_string(g_temp_counter++) + ".tmp";
+    made = dir_->create(tmp, bytes);
+    if (!made && errno != EEXIST) return false;
   }
-  if (fd < 0) return false;
-  std::error_code ec;
-  bool good = write_all(fd, bytes) && os_sync(fd);
-  good = os_close(fd) && good;
-  if (good) {
-    fs::rename(tmp, path_, ec);
-    good = !ec;
-  }
-  if (!good) {
-    fs::remove(tmp, ec);
+  if (!made) return false;
+  if (!dir_->rename(tmp, name_)) {
+    dir_->remove(tmp);
     return false;
   }
-  sync_dir(dir_);
+  dir_->sync();  // the rename itself durable
   return true;
 }
 
 void ObjectFile::remove_stale_temporaries() const {
   if (!valid_) return;
-  std::error_code ec;
-  std::vector<fs::path> stale;
-  for (fs::directory_iterator it(dir_, ec), end; !ec && it != end; it.increment(ec)) {
-    const std::string n = it->path().filename().string();
+  for (const std::string& n : dir_->names()) {
     // Today's names, and the one name earlier versions used.
-    if (has_affixes(n, name_ + ".", ".tmp") || n == name_ + ".tmp") stale.push_back(it->path());
+    if ((has_affixes(n, name_ + ".", ".tmp") || n == name_ + ".tmp") && dir_->kind(n) == DataDir::Kind::file)
+      dir_->remove(n);
   }
-  for (const fs::path& p : stale)
-    if (fs::is_regular_file(p, ec)) fs::remove(p, ec);
 }
 
-std::optional<fs::path> set_aside(const fs::path& dir, const std::string& name, int keep) {
-  std::error_code ec;
-  if (!plain_file_name(name) || !fs::exists(dir / name, ec)) return std::nullopt;
+std::optional<std::filesystem::path> set_aside(const DataDir& dir, const std::string& name, int keep) {
+  if (!plain_file_name(name) || dir.kind(name) == DataDir::Kind::missing) return std::nullopt;
 
   // "<name>.YYYYMMDD-HHMMSS-mmm.bad": the names sort as the copies were made.
   using namespace std::chrono;
   auto ms = duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
-  fs::path target;
+  std::string target;
   for (int attempt = 0; attempt < 1000; ++attempt, ++ms) {
     std::tm t{};
-    if (!utc(std::time_t(ms / 1000), t)) return std::nullopt;
+    const std::time_t secs = std::time_t(ms / 1000);
+    if (!gmtime_r(&secs, &t)) return std::nullopt;
     char stamp[64];
     std::snprintf(stamp, sizeof stamp, "%04d%02d%02d-%02d%02d%02d-%03d", t.tm_year + 1900, t.tm_mon + 1,
                   t.tm_mday, t.tm_hour, t.tm_min, t.tm_sec, int(ms % 1000));
-    target = dir / (name + "." + stamp + ".bad");
-    if (!fs::exists(target, ec)) break;
+    target = name + "." + stamp + ".bad";
+    if (dir.kind(target) == DataDir::Kind::missing) break;
   }
-  fs::rename(dir / name, target, ec);
-  if (ec) return std::nullopt;
-  sync_dir(dir);
+  if (!dir.rename(name, target)) return std::nullopt;
+  dir.sync();
 
   // The copy just made is kept whatever its name says; of the others, the
   // newest by when they were written. Names sort as the clock read, and a
   // clock set back would otherwise put the newest copy first in line.
   struct Copy {
-    fs::file_time_type written;
+    int64_t written;
     std::string name;
   };
   std::vector<Copy> others;
-  const std::string prefix = name + ".", made = target.filename().string();
-  for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
-    const std::string n = it->path().filename().string();
+  const std::string prefix = name + ".";
+  for (const std::string& n : dir.names()) {
     // Only our own stamped copies: "<name>." + 19 characters + ".bad".
-    if (n == made || !has_affixes(n, prefix, ".bad") || n.size() != prefix.size() + 19 + 4) continue;
-    std::error_code time_ec;
-    const fs::file_time_type written = fs::last_write_time(it->path(), time_ec);
-    others.push_back({time_ec ? fs::file_time_type::min() : written, n});
+    if (n == target || !has_affixes(n, prefix, ".bad") || n.size() != prefix.size() + 19 + 4) continue;
+    others.push_back({dir.modified_ns(n).value_or(INT64_MIN), n});
   }
   std::sort(others.begin(), others.end(), [](const Copy& a, const Copy& b) {
     return a.written != b.written ? a.written > b.written : a.name > b.name;
   });
-  for (size_t i = size_t(std::max(keep, 1)) - 1; i < others.size(); ++i) fs::remove(dir / others[i].name, ec);
-  return target;
+  for (size_t i = size_t(std::max(keep, 1)) - 1; i < others.size(); ++i) dir.remove(others[i].name);
+  return dir.shown(target);
 }
 
 }  // namespace pf

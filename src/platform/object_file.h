@@ -7,10 +7,13 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 
 #include <nlohmann/json.hpp>
+
+#include "platform/data_dir.h"
 
 namespace pf {
 
@@ -29,9 +32,11 @@ class ObjectFile {
 
   // The file `name` in `dir`. A name with a path separator or starting with a
   // dot names no file: it never exists, reads nothing and cannot be written.
-  ObjectFile(std::filesystem::path dir, std::string name);
+  ObjectFile(std::shared_ptr<const DataDir> dir, std::string name);
 
-  const std::filesystem::path& path() const { return path_; }
+  // Where it is, for messages.
+  std::filesystem::path path() const { return dir_->shown(name_); }
+  const std::shared_ptr<const DataDir>& dir() const { return dir_; }
   bool exists() const;
 
   // The object in the file, or nothing when the file is missing, larger than
@@ -56,17 +61,15 @@ class ObjectFile {
   void remove_stale_temporaries() const;
 
  private:
-  std::filesystem::path dir_;
+  std::shared_ptr<const DataDir> dir_;
   std::string name_;
-  std::filesystem::path path_;
   bool valid_ = false;
 };
 
 // Renames `name` in `dir` to "<name>.<UTC time>.bad" (a name no earlier copy
 // has) and then keeps only `keep` of those copies: this one, and the newest of
-// the others by when they were last written. The copy's path, or nothing when
-// there was no such file or it could not be renamed.
-std::optional<std::filesystem::path> set_aside(const std::filesystem::path& dir,
-                                               const std::string& name, int keep = 3);
+// the others by when they were last written. The copy's path (for messages),
+// or nothing when there was no such file or it could not be renamed.
+std::optional<std::filesystem::path> set_aside(const DataDir& dir, const std::string& name, int keep = 3);
 
 }  // namespace pf

@@ -4,7 +4,6 @@
 
 #include <CLI/CLI.hpp>
 #include <cctype>
-#include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -13,16 +12,6 @@
 
 #include "platform/utf8.h"
 
-#ifdef _WIN32
-#include <fcntl.h>
-#include <io.h>
-#include <process.h>
-#include <share.h>
-#include <sys/stat.h>
-#else
-#include <fcntl.h>
-#include <unistd.h>
-#endif
 
 namespace pf {
 namespace {
@@ -57,24 +46,6 @@ bool parse_size(const std::string& v, int& w, int& h) {
   h = ph;
   return true;
 }
-
-#ifdef _WIN32
-long process_id() { return long(_getpid()); }
-int open_new(const std::string& path) {
-  int fd = -1;
-  return _sopen_s(&fd, path.c_str(), _O_CREAT | _O_EXCL | _O_WRONLY | _O_BINARY, _SH_DENYNO,
-                  _S_IREAD | _S_IWRITE) == 0
-             ? fd
-             : -1;
-}
-void close_fd(int fd) { _close(fd); }
-#else
-long process_id() { return long(::getpid()); }
-int open_new(const std::string& path) {
-  return ::open(path.c_str(), O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC, 0600);
-}
-void close_fd(int fd) { ::close(fd); }
-#endif
 
 // What the message about the over-long argv[i] calls it: the value of its
 // option ("--data-dir DIR", "--adverts=..."), an option name, or by number.
@@ -240,25 +211,6 @@ std::string resolve_data_dir(const Settings& s, std::string& error) {
     return {};
   }
   return dir;
-}
-
-bool can_write_dir(const std::string& dir, std::string& why) {
-  // A file of this run's own name, made and removed at once: nothing stays.
-  const std::string base = (std::filesystem::path(dir) / "write_check.").string() +
-                           std::to_string(process_id()) + "-";
-  for (int n = 0; n < 8; ++n) {
-    const std::string path = base + std::to_string(n) + ".tmp";
-    const int fd = open_new(path);
-    if (fd >= 0) {
-      close_fd(fd);
-      std::error_code ec;
-      std::filesystem::remove(path, ec);
-      return true;
-    }
-    if (errno != EEXIST) break;
-  }
-  why = std::strerror(errno);
-  return false;
 }
 
 std::string resolve_assets_dir(const Settings& s) {

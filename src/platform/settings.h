@@ -51,9 +51,6 @@ ParseOutcome parse_command_line(int argc, const char* const* argv, Settings& s,
 // The data directory to use: --data-dir, else SDL's per-user directory. Created
 // when missing. Empty, with error set, when it cannot be made.
 std::string resolve_data_dir(const Settings& s, std::string& error);
-// Whether files can be made in dir (it is not read-only, nor another user's):
-// one is made and removed at once. False with why set to the system's reason.
-bool can_write_dir(const std::string& dir, std::string& why);
 // The artwork directory: --assets, else "assets" beside the executable.
 std::string resolve_assets_dir(const Settings& s);
 

@@ -17,6 +17,7 @@
 #include "main_param.h"
 #include "platform/app.h"
 #include "platform/clock.h"
+#include "platform/data_dir.h"
 #include "platform/display_list.h"
 #include "platform/tween.h"
 #include "support/fresh_game.h"
@@ -98,7 +99,7 @@ class Shell : public ::testing::Test {
     Main::runtime.screen_w = 1280;
     Main::runtime.screen_h = 720;
     Main::runtime.device_lang = "en";
-    Main::runtime.data_dir = dir.string();
+    Main::runtime.data_dir = pf::DataDir::open(dir);
     Main::runtime.assets_dir = BV_BINARY_DIR "/assets";
   }
   void TearDown() override {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -22,15 +23,18 @@
 #include "Logic/Lbuilding.h"
 #include "Logic/Lcompany.h"
 #include "Logic/Lmain_scene.h"
+#include "Logic/Lworkers.h"
 #include "Uni_core/save_load/game_save.h"
 #include "Uni_core/save_load/save_load.h"
 #include "main_param.h"
+#include "platform/billing.h"
 #include "platform/instance_lock.h"
 #include "platform/kv_store.h"
 #include "platform/object_file.h"
 #include "platform/texture.h"
 #include "support/fresh_game.h"
 #include "support/store_lock.h"
+#include "support/unprivileged.h"
 #include "test_workers_env.h"
 
 namespace fs = std::filesystem;
@@ -42,12 +46,13 @@ struct Game_run {
   std::string output;
 };
 
-// Runs the game with args; output holds what it printed (both streams).
-// `before` goes before the program: variables of its environment, or the
-// command that runs it as another user.
-Game_run run_game(const std::string& args, const std::string& before = "") {
-  const std::string cmd = "SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy " + before + " '" BV_BINARY_DIR
-                          "/brickvale' " + args + " 2>&1";
+// Runs the game (or `program`) with args; output holds what it printed (both
+// streams). `before` goes before the program: variables of its environment,
+// or the command that runs it as another user.
+Game_run run_game(const std::string& args, const std::string& before = "",
+                  const std::string& program = "'" BV_BINARY_DIR "/brickvale'") {
+  const std::string cmd =
+      "SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy " + before + " " + program + " " + args + " 2>&1";
   Game_run r;
   FILE* p = popen(cmd.c_str(), "r");
   if (!p) return r;
@@ -91,19 +96,19 @@ nlohmann::json a_save(const std::function<void()>& edit) {
 }
 
 void put_in_store(const fs::path& data, const nlohmann::json& record) {
-  auto store = pf::KvStore::open(data, main_param::Save_store_id);
+  auto store = pf::KvStore::open(pf::DataDir::open(data), main_param::Save_store_id);
   ASSERT_TRUE(store->ok());
   for (auto it = record.begin(); it != record.end(); ++it) store->set(it.key(), it.value());
   ASSERT_TRUE(store->flush());
 }
 
 void put_in_file(const fs::path& data, const nlohmann::json& record) {
-  ASSERT_TRUE(pf::ObjectFile(data, main_param::file_save_air).write(record));
+  ASSERT_TRUE(pf::ObjectFile(pf::DataDir::open(data), main_param::file_save_air).write(record));
 }
 
 // What the save file holds after a run (its quit saves).
 nlohmann::json saved(const fs::path& data) {
-  auto r = pf::ObjectFile(data, main_param::file_save_air).read();
+  auto r = pf::ObjectFile(pf::DataDir::open(data), main_param::file_save_air).read();
   return r ? *r : nlohmann::json();
 }
 
@@ -120,6 +125,84 @@ std::vector<std::string> kept_copies(const fs::path& data, const std::string& na
 
 std::string headless(const fs::path& data, const fs::path& script) {
   return "--headless --size 800x480 --data-dir '" + data.string() + "' --script '" + script.string() + "'";
+}
+
+// A game running in the background, its output going to a file. One the
+// test never waited for (it failed first) is ended with it.
+struct Running_game {
+  pid_t pid = -1;
+  fs::path out;
+  int wait() {
+    int status = 0;
+    while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+    }
+    pid = -1;
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  }
+  ~Running_game() {
+    if (pid <= 0) return;
+    kill(pid, SIGKILL);
+    waitpid(pid, nullptr, 0);
+  }
+};
+
+// A point where a game running a script waits for the test: a screenshot
+// into a pipe, which the game cannot open until the test opens it to read.
+struct Pause_point {
+  fs::path fifo;
+  explicit Pause_point(fs::path at) : fifo(std::move(at)) {
+    fs::remove(fifo);
+    EXPECT_EQ(mkfifo(fifo.c_str(), 0666), 0);
+    chmod(fifo.c_str(), 0666);
+  }
+  ~Pause_point() { fs::remove(fifo); }
+  std::string step() const { return "screenshot " + fifo.string() + "\n"; }
+  // Lets the game on, once it gets there.
+  void release() const {
+    const int fd = open(fifo.c_str(), O_RDONLY);
+    ASSERT_GE(fd, 0);
+    char buf[65536];
+    while (read(fd, buf, sizeof buf) > 0) {
+    }
+    close(fd);
+  }
+};
+
+// Waits for the game's first autosave, which it makes before any pause point
+// placed after frame 151.
+void wait_for_first_save(const fs::path& data) {
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+  while (!fs::exists(data / main_param::file_save_air) && std::chrono::steady_clock::now() < deadline)
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  ASSERT_TRUE(fs::exists(data / main_param::file_save_air)) << "no first autosave";
+}
+
+Running_game start_game(const std::string& args, const fs::path& out,
+                        const std::string& program = "'" BV_BINARY_DIR "/brickvale'") {
+  const std::string cmd = "exec " + program + " " + args + " >'" + out.string() + "' 2>&1";
+  Running_game g;
+  g.out = out;
+  g.pid = fork();
+  if (g.pid == 0) {
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    execl("/bin/sh", "sh", "-c", cmd.c_str(), static_cast<char*>(nullptr));
+    _exit(127);
+  }
+  return g;
+}
+
+double houses(const nlohmann::json& save) {
+  double n = 0;
+  for (const auto& b : save["Lbuilding_building_array"]) n += b["count_in_city"].get<double>();
+  return n;
+}
+
+// Taps on the first house: each builds a little.
+std::string build_houses(int taps) {
+  std::string s;
+  for (int i = 0; i < taps; ++i) s += "tap 400 300\nframes 2\n";
+  return s;
 }
 
 }  // namespace
@@ -172,7 +255,7 @@ TEST(Headless_game, ASecondGameOnADataDirectoryInUseEndsWithoutWriting) {
                            write(d / "s.txt", "frames 400\n").string() + "'";
   pf::InstanceLock::Outcome outcome;
   std::string error;
-  auto held = pf::InstanceLock::acquire(data, outcome, error);  // as a first game holds it
+  auto held = pf::InstanceLock::acquire(pf::DataDir::open(data), outcome, error);  // as a first game holds it
   ASSERT_TRUE(held) << error;
   const Game_run second = run_game(args);
   EXPECT_EQ(second.status, 1) << second.output;
@@ -211,7 +294,7 @@ TEST(Headless_game, WhileOneGameRunsASecondEndsAndTheFirstKeepsItsWholeSession) 
   EXPECT_NE(second.output.find("already running"), std::string::npos) << second.output;
   EXPECT_EQ(first.status, 0) << first.output;
   // The first game's quit wrote its whole session: 100 taps built houses.
-  auto saved = pf::ObjectFile(data, main_param::file_save_air).read();
+  auto saved = pf::ObjectFile(pf::DataDir::open(data), main_param::file_save_air).read();
   ASSERT_TRUE(saved);
   EXPECT_GE((*saved)["Lbuilding_building_array"][0]["count_in_city"].get<double>(), 5);
 }
@@ -282,6 +365,157 @@ TEST(Headless_game, NestedStringsInAnyFileOfTheGameAreSetAsideAndTheGameStarts) 
   }
 }
 
+// Packs credited and saved whose game ended before it consumed them: the next
+// start consumes every one and tells each once, and credits none again.
+TEST(Headless_game, EveryPackCreditedAndSavedButNotConsumedIsConsumedAtTheNextStart) {
+  const fs::path d = tmp_dir();
+  const fs::path script = write(d / "s.txt", "frames 10\nquit\n");
+  const std::pair<const char*, const char*> packs[] = {
+      {"money100", "purshase2"}, {"money250", "purshase5"}, {"money500", "purshase10"}};
+  for (size_t n : {2, 3}) {
+    SCOPED_TRACE(std::to_string(n) + " packs");
+    const fs::path data = d / std::to_string(n);
+    fs::create_directories(data);
+    nlohmann::json owned = nlohmann::json::array();
+    std::vector<std::string> orders;
+    for (size_t i = 0; i < n; ++i) {
+      orders.push_back("DEMO-" + std::to_string(i + 1) + "-1767225600000");
+      owned.push_back({{"product_id", packs[i].first}, {"order_id", orders.back()}});
+    }
+    put_in_file(data, a_save([&] {
+      main_param::real_money_coin = 5000;
+      main_param::credited_orders = orders;
+    }));
+    ASSERT_TRUE(pf::ObjectFile(pf::DataDir::open(data), pf::DemoStore::kInventoryFile)
+                    .write({{"next_order", n + 1}, {"owned", owned}}));
+    const Game_run r = run_game(headless(data, script));
+    ASSERT_EQ(r.status, 0) << r.output;
+    auto inventory = pf::ObjectFile(pf::DataDir::open(data), pf::DemoStore::kInventoryFile).read();
+    ASSERT_TRUE(inventory);
+    EXPECT_EQ((*inventory)["owned"], nlohmann::json::array());
+    const std::string log = read_bytes(data / "analytics.jsonl");
+    for (size_t i = 0; i < n; ++i) {
+      size_t told = 0;
+      const std::string name = std::string("\"") + packs[i].second + "\"";
+      for (size_t at = log.find(name); at != std::string::npos; at = log.find(name, at + 1)) ++told;
+      EXPECT_EQ(told, 1u) << packs[i].second << "\n" << log;
+    }
+    EXPECT_EQ(saved(data)["main_param_real_money_coin"], 5000.0);
+  }
+}
+
+// The data directory moved away while a game runs, and a copy made at its old
+// path (a backup restored): a second game starts on the copy, as it may, and
+// the first goes on writing only into the directory it locked. The next start
+// at the old path has the second game's progress, and the directory moved
+// away the first's.
+TEST(Headless_game, AGameWritesOnlyIntoTheDirectoryItLockedWhenThatIsMoved) {
+  const fs::path d = tmp_dir(), data = d / "data", away = d / "away";
+  const Pause_point pause(d / "pause.png");
+  // Past its first autosave, the first game waits while the directory moves
+  // and the second game plays, then saves twice more and quits.
+  const fs::path long_run = write(d / "long.txt", "frames 200\n" + pause.step() + "frames 400\nquit\n");
+  const fs::path second_run = write(d / "build.txt", build_houses(60) + "quit\n");
+  const fs::path look = write(d / "look.txt", "frames 5\nquit\n");
+
+  Running_game first = start_game(headless(data, long_run), d / "first.txt");
+  wait_for_first_save(data);
+  fs::rename(data, away);
+  fs::copy(away, data, fs::copy_options::recursive);
+
+  const Game_run second = run_game(headless(data, second_run));
+  EXPECT_EQ(second.status, 0) << second.output;
+  const double built = houses(saved(data));
+  pause.release();
+  EXPECT_EQ(first.wait(), 0) << read_bytes(first.out);
+  const double first_houses = houses(saved(away));
+  ASSERT_GT(built, first_houses);
+
+  const Game_run next = run_game(headless(data, look));
+  ASSERT_EQ(next.status, 0) << next.output;
+  EXPECT_EQ(houses(saved(data)), built);
+  const Game_run back = run_game(headless(away, look));
+  ASSERT_EQ(back.status, 0) << back.output;
+  EXPECT_EQ(houses(saved(away)), first_houses);
+}
+
+// A directory that may be written and searched but not read (mode 0300), for
+// a user the mode binds: the game cannot lock the directory itself, and its
+// lock file keeps a second game out. Where that file cannot be had either,
+// the game says so once and plays on.
+TEST(Headless_game, ADirectoryThatMayNotBeReadStillTakesOneGameAtATime) {
+  namespace up = unprivileged;
+  const fs::path data = up::directory("game_write_only", fs::perms::owner_write | fs::perms::owner_exec);
+  ASSERT_FALSE(data.empty()) << "cannot hand the directory to an unprivileged user";
+  ASSERT_TRUE(up::cannot_list(data)) << "the mode does not keep the test's user from reading";
+  const fs::path shared = data.parent_path();  // every user may reach what is in it
+  // The program where that user can run it: a copy, when the build lies
+  // where the user cannot reach.
+  std::string program = "'" BV_BINARY_DIR "/brickvale'";
+  const bool reachable = up::run([] {
+    return access(BV_BINARY_DIR "/brickvale", X_OK) == 0 && access(BV_BINARY_DIR "/assets/pictures", R_OK | X_OK) == 0
+               ? 0 : 1;
+  }) == 0;
+  if (!reachable) {
+    fs::create_directories(shared / "program");
+    fs::copy_file(BV_BINARY_DIR "/brickvale", shared / "program" / "brickvale");
+    fs::copy(BV_BINARY_DIR "/assets", shared / "program" / "assets", fs::copy_options::recursive);
+    program = "'" + (shared / "program" / "brickvale").string() + "'";
+  }
+  if (up::root()) program = "setpriv --reuid=" + std::to_string(up::uid()) + " --regid=" + std::to_string(up::gid()) +
+                            " --clear-groups -- " + program;
+  const Pause_point pause(shared / "pause.png");
+  const fs::path long_run = write(shared / "long.txt", "frames 200\n" + pause.step() + "frames 10\nquit\n");
+  const fs::path short_run = write(shared / "short.txt", "frames 10\nquit\n");
+
+  Running_game first = start_game(headless(data, long_run), shared / "first.txt", program);
+  wait_for_first_save(data);
+  const Game_run second = run_game(headless(data, short_run), "", program);
+  pause.release();
+  EXPECT_EQ(second.status, 1) << second.output;
+  EXPECT_NE(second.output.find("another Brickvale is already running"), std::string::npos) << second.output;
+  EXPECT_EQ(first.wait(), 0) << read_bytes(first.out);
+  EXPECT_EQ(read_bytes(first.out).find("cannot lock"), std::string::npos) << read_bytes(first.out);
+
+  // Neither lock: a directory where the lock file goes.
+  fs::remove(data / pf::InstanceLock::kFile);
+  fs::create_directory(data / pf::InstanceLock::kFile);
+  const Game_run unlocked = run_game(headless(data, short_run), "", program);
+  EXPECT_EQ(unlocked.status, 0) << unlocked.output;
+  size_t said = 0;
+  for (size_t at = unlocked.output.find("cannot lock"); at != std::string::npos;
+       at = unlocked.output.find("cannot lock", at + 1))
+    ++said;
+  EXPECT_EQ(said, 1u) << unlocked.output;
+  EXPECT_NE(unlocked.output.find("going on without knowing whether another game uses"), std::string::npos)
+      << unlocked.output;
+  up::remove(data);
+  fs::remove_all(shared);
+}
+
+// A value of the wrong kind in the store (a text where the builders' list
+// belongs) makes the store damaged: the file, which holds the whole list,
+// loads, builders' names and all.
+TEST(Headless_game, AStoreValueOfTheWrongKindLetsTheIntactFileLoad) {
+  const fs::path d = tmp_dir(), data = d / "data";
+  fs::create_directories(data);
+  const nlohmann::json game = a_save([] {
+    for (size_t i = 0; i < Lworkers::workers_array.size(); ++i)
+      Lworkers::workers_array[i].name = "Builder " + std::to_string(i) + " ";
+    main_param::total_money = 4321;
+  });
+  put_in_file(data, game);
+  nlohmann::json in_store = game;
+  in_store["Lworkers_workers_array"] = "builders";
+  put_in_store(data, in_store);
+  const Game_run r = run_game(headless(data, write(d / "s.txt", "frames 5\nquit\n")));
+  ASSERT_EQ(r.status, 0) << r.output;
+  EXPECT_NE(r.output.find("the local store was damaged"), std::string::npos) << r.output;
+  const nlohmann::json after = saved(data);
+  EXPECT_EQ(after["main_param_total_money"], 4321.0);
+  EXPECT_TRUE(after["Lworkers_workers_array"] == game["Lworkers_workers_array"]) << "other builders";
+}
+
 // The city button ends the tutorial, and a restart keeps it ended.
 TEST(Headless_game, TheTutorialEndedByTheCityButtonStaysEndedAfterARestart) {
   const fs::path d = tmp_dir(), data = d / "data";
@@ -314,9 +548,9 @@ TEST(Headless_game, ASavedTimeBeyondAnyClockNeverMakesTheStoreWinForGood) {
   auto buildings = [](const nlohmann::json& save) {
     return save["Lbuilding_building_array"][0]["count_in_city"].get<double>();
   };
-  for (double edited : {1e300, 8.64e15}) {
+  for (double edited : {1e300, 8.64e15, 8639999999999999.0}) {
     SCOPED_TRACE(edited);
-    const fs::path data = d / std::to_string(int(edited > 1e100));
+    const fs::path data = d / std::to_string(int64_t(edited > 1e100 ? 0 : edited));
     fs::create_directories(data);
     const nlohmann::json game = a_save([&] {
       main_param::now_time = edited;
@@ -387,7 +621,7 @@ TEST(Headless_game, NoFileInTheDataDirectoryGetsRoundTheOneGameLock) {
     if (!w.before()) continue;
     pf::InstanceLock::Outcome outcome;
     std::string error;
-    auto first = pf::InstanceLock::acquire(data, outcome, error);  // as a first game holds it
+    auto first = pf::InstanceLock::acquire(pf::DataDir::open(data), outcome, error);  // as a first game holds it
     ASSERT_TRUE(first) << error;
     if (w.delete_while_held) fs::remove(lock_file);
     setenv("BV_DATA_DIR", data.c_str(), 1);  // the shell passes its bytes as they are
@@ -453,14 +687,15 @@ TEST_F(Headless_hiring, ADragFromThePaidCardTakesNoCoinsAndHiresNobody) {
     const fs::path d = fs::path(BV_BINARY_DIR) / "test_tmp" / "shell_runner" / "hiring" / c.name;
     fs::remove_all(d);
     fs::create_directories(d / "data");
-    ASSERT_TRUE(save_load::open(d / "data", d / "data"));
+    const auto held = pf::DataDir::open(d / "data");
+    ASSERT_TRUE(save_load::open(held, held));
     save_load::save_all();
     save_load::close();
     const fs::path script = write(d / "s.txt", "frames 10\n" + to_hiring + c.touches + "quit\n");
     const Game_run r = run_game("--headless --size 800x480 --adverts=none --data-dir '" +
                                 (d / "data").string() + "' --script '" + script.string() + "'");
     ASSERT_EQ(r.status, 0) << r.output;
-    auto saved = pf::ObjectFile(d / "data", main_param::file_save_air).read();
+    auto saved = pf::ObjectFile(pf::DataDir::open(d / "data"), main_param::file_save_air).read();
     ASSERT_TRUE(saved);
     EXPECT_DOUBLE_EQ((*saved)["main_param_real_money_coin"].get<double>(), c.coins);
     int hired = 0;

@@ -7,12 +7,15 @@
 #include <fcntl.h>
 #include <sys/file.h>
 
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 
 #include "platform/instance_lock.h"
+#include "support/unprivileged.h"
 
 namespace fs = std::filesystem;
 
@@ -29,7 +32,7 @@ fs::path fresh_dir() {
 pf::InstanceLock::Outcome try_lock(const fs::path& dir, std::unique_ptr<pf::InstanceLock>& lock) {
   pf::InstanceLock::Outcome outcome;
   std::string error;
-  lock = pf::InstanceLock::acquire(dir, outcome, error);
+  lock = pf::InstanceLock::acquire(pf::DataDir::open(dir), outcome, error);
   EXPECT_EQ(lock != nullptr, outcome == pf::InstanceLock::Outcome::held) << error;
   return outcome;
 }
@@ -59,7 +62,7 @@ TEST(InstanceLock, AHolderThatIsKilledLetsGo) {
   if (child == 0) {
     pf::InstanceLock::Outcome outcome;
     std::string error;
-    auto lock = pf::InstanceLock::acquire(dir, outcome, error);
+    auto lock = pf::InstanceLock::acquire(pf::DataDir::open(dir), outcome, error);
     const char c = lock ? 'y' : 'n';
     (void)!write(ready[1], &c, 1);
     for (;;) pause();
@@ -139,4 +142,68 @@ TEST(InstanceLock, AGameOfAnEarlierVersionHoldingTheFileIsSeen) {
   ASSERT_GE(later_old_game, 0);
   EXPECT_NE(::flock(later_old_game, LOCK_EX | LOCK_NB), 0);
   ::close(later_old_game);
+}
+
+// Where the directory's own lock cannot be had (a network file system whose
+// flock needs a file open for writing, say), the file of earlier versions is
+// the lock: still one game at a time. Where neither can be had, the outcome
+// says so, naming both.
+TEST(InstanceLock, WhereTheDirectoryCannotBeLockedTheFileIsTheLock) {
+  struct Seam {
+    explicit Seam(int e) { pf::InstanceLock::directory_lock_fails_with = e; }
+    ~Seam() { pf::InstanceLock::directory_lock_fails_with = 0; }
+  };
+  for (int e : {EBADF, ENOLCK, EINVAL}) {
+    SCOPED_TRACE(std::strerror(e));
+    const fs::path dir = fresh_dir();
+    Seam seam(e);
+    std::unique_ptr<pf::InstanceLock> first, second, third;
+    EXPECT_EQ(try_lock(dir, first), pf::InstanceLock::Outcome::held);
+    EXPECT_EQ(try_lock(dir, second), pf::InstanceLock::Outcome::in_use);
+    first.reset();
+    EXPECT_EQ(try_lock(dir, third), pf::InstanceLock::Outcome::held);
+    third.reset();
+    // A game that locks the directory itself is seen too: it holds the file.
+    pf::InstanceLock::directory_lock_fails_with = 0;
+    EXPECT_EQ(try_lock(dir, first), pf::InstanceLock::Outcome::held);
+    pf::InstanceLock::directory_lock_fails_with = e;
+    EXPECT_EQ(try_lock(dir, second), pf::InstanceLock::Outcome::in_use);
+    first.reset();
+
+    fs::remove(dir / pf::InstanceLock::kFile);
+    fs::create_directories(dir / pf::InstanceLock::kFile);
+    pf::InstanceLock::Outcome outcome;
+    std::string error;
+    EXPECT_FALSE(pf::InstanceLock::acquire(pf::DataDir::open(dir), outcome, error));
+    EXPECT_EQ(outcome, pf::InstanceLock::Outcome::failed);
+    EXPECT_NE(error.find("cannot lock \"" + dir.string() + "\" (" + std::strerror(e) + ") nor \"" +
+                         (dir / pf::InstanceLock::kFile).string() + "\""),
+              std::string::npos)
+        << error;
+  }
+}
+
+// A directory that may be written and searched but not read (mode 0300) can
+// be opened only to reach its files, not to be locked itself: its lock file
+// keeps a second game out. Run as a user the mode binds.
+TEST(InstanceLock, ADirectoryThatMayNotBeReadStillTakesOneGame) {
+  const fs::path dir = unprivileged::directory("write_only", fs::perms::owner_write | fs::perms::owner_exec);
+  ASSERT_FALSE(dir.empty()) << "cannot hand the directory to an unprivileged user";
+  ASSERT_TRUE(unprivileged::cannot_list(dir)) << "the mode does not keep the test's user from reading";
+  const int status = unprivileged::run([&] {
+    std::unique_ptr<pf::InstanceLock> first, second, third;
+    pf::InstanceLock::Outcome outcome;
+    std::string error;
+    first = pf::InstanceLock::acquire(pf::DataDir::open(dir), outcome, error);
+    if (outcome != pf::InstanceLock::Outcome::held) return 10;
+    second = pf::InstanceLock::acquire(pf::DataDir::open(dir), outcome, error);
+    if (outcome != pf::InstanceLock::Outcome::in_use) return 11;
+    first.reset();
+    third = pf::InstanceLock::acquire(pf::DataDir::open(dir), outcome, error);
+    if (outcome != pf::InstanceLock::Outcome::held) return 12;
+    return 0;
+  });
+  EXPECT_NE(status, unprivileged::kCannotDrop) << "could not run as an unprivileged user";
+  EXPECT_EQ(status, 0) << "10: the first game got no lock, 11: a second got in, 12: none after the first";
+  unprivileged::remove(dir);
 }

@@ -11,6 +11,7 @@
 
 #include "platform/app.h"
 #include "platform/clock.h"
+#include "platform/data_dir.h"
 #include "platform/display.h"
 #include "platform/runner.h"
 #include "platform/settings.h"
@@ -366,10 +367,12 @@ TEST(Settings, DataAndAssetDirectories) {
   EXPECT_GT(err.size(), 52u) << err;  // and why
   // Writable: a file is made there and removed at once.
   std::string why;
-  EXPECT_TRUE(can_write_dir(dir.string(), why)) << why;
+  EXPECT_TRUE(DataDir::open(dir)->can_write(why)) << why;
   EXPECT_TRUE(fs::is_empty(dir));
-  EXPECT_FALSE(can_write_dir("/proc/no/such/place", why));
+  EXPECT_FALSE(DataDir::open("/proc/no/such/place")->can_write(why));
   EXPECT_EQ(why, "No such file or directory");
+  EXPECT_FALSE(DataDir::open("/proc")->can_write(why));
+  EXPECT_FALSE(why.empty());
   s.assets_dir.clear();
   EXPECT_EQ(fs::path(resolve_assets_dir(s)).filename(), "assets");
   s.assets_dir = "/elsewhere";

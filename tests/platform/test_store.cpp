@@ -12,9 +12,11 @@
 #include <string>
 #include <vector>
 
+#include "platform/data_dir.h"
 #include "platform/kv_store.h"
 #include "platform/object_file.h"
 #include "support/store_lock.h"
+#include "support/unprivileged.h"
 
 namespace fs = std::filesystem;
 using nlohmann::json;
@@ -109,7 +111,7 @@ std::vector<fs::path> temporaries(const fs::path& dir) {
 TEST(KvStore, ValuesSurviveFlushAndReopenWithTheirKinds) {
   fs::path dir = fresh_dir();
   {
-    auto store = pf::KvStore::open(dir, "reu213ins9058obse45yu7");
+    auto store = pf::KvStore::open(pf::DataDir::open(dir), "reu213ins9058obse45yu7");
     ASSERT_TRUE(store->ok());
     for (const auto& s : samples()) store->set(s.key, s.value);
     // Staged values read back before the flush too.
@@ -121,7 +123,7 @@ TEST(KvStore, ValuesSurviveFlushAndReopenWithTheirKinds) {
     ASSERT_TRUE(store->flush());
     EXPECT_EQ(store->staged(), 0u);
   }
-  auto store = pf::KvStore::open(dir, "reu213ins9058obse45yu7");
+  auto store = pf::KvStore::open(pf::DataDir::open(dir), "reu213ins9058obse45yu7");
   ASSERT_TRUE(store->ok());
   for (const auto& s : samples()) {
     auto got = store->get(s.key);
@@ -135,14 +137,14 @@ TEST(KvStore, ValuesSurviveFlushAndReopenWithTheirKinds) {
 TEST(KvStore, MissingKeyIsAbsentAndUnflushedEntriesDoNotPersist) {
   fs::path dir = fresh_dir();
   {
-    auto store = pf::KvStore::open(dir, "s");
+    auto store = pf::KvStore::open(pf::DataDir::open(dir), "s");
     EXPECT_FALSE(store->get("have_save"));
     store->set("kept", 1);
     ASSERT_TRUE(store->flush());
     store->set("kept", 2);       // replaced but never flushed
     store->set("dropped", 3);
   }
-  auto store = pf::KvStore::open(dir, "s");
+  auto store = pf::KvStore::open(pf::DataDir::open(dir), "s");
   EXPECT_EQ(*store->get("kept"), 1);
   EXPECT_FALSE(store->get("dropped"));
   EXPECT_FALSE(store->get(""));
@@ -150,19 +152,19 @@ TEST(KvStore, MissingKeyIsAbsentAndUnflushedEntriesDoNotPersist) {
 
 TEST(KvStore, LaterFlushReplacesEarlierValue) {
   fs::path dir = fresh_dir();
-  auto store = pf::KvStore::open(dir, "s");
+  auto store = pf::KvStore::open(pf::DataDir::open(dir), "s");
   store->set("k", json::array({1, 2, 3}));
   ASSERT_TRUE(store->flush());
   store->set("k", "text");
   ASSERT_TRUE(store->flush());
   store.reset();
-  EXPECT_EQ(*pf::KvStore::open(dir, "s")->get("k"), "text");
+  EXPECT_EQ(*pf::KvStore::open(pf::DataDir::open(dir), "s")->get("k"), "text");
 }
 
 TEST(KvStore, DamagedFileGivesAStoreThatReadsNothingAndFailsToFlush) {
   fs::path dir = fresh_dir();
   {
-    auto store = pf::KvStore::open(dir, "s");
+    auto store = pf::KvStore::open(pf::DataDir::open(dir), "s");
     store->set("have_save", 1);
     ASSERT_TRUE(store->flush());
   }
@@ -175,7 +177,7 @@ TEST(KvStore, DamagedFileGivesAStoreThatReadsNothingAndFailsToFlush) {
   fs::remove(dir / "s.db-wal");
   fs::remove(dir / "s.db-shm");
 
-  auto store = pf::KvStore::open(dir, "s");
+  auto store = pf::KvStore::open(pf::DataDir::open(dir), "s");
   EXPECT_FALSE(store->ok());
   EXPECT_EQ(store->health(), pf::KvStore::Health::damaged);
   EXPECT_EQ(store->read("have_save").is, pf::KvStore::Read::Is::damaged);  // not "missing"
@@ -191,17 +193,17 @@ TEST(KvStore, DamagedFileGivesAStoreThatReadsNothingAndFailsToFlush) {
   EXPECT_TRUE(store->ok());
   EXPECT_TRUE(store->flush());
   store.reset();
-  EXPECT_EQ(*pf::KvStore::open(dir, "s")->get("x"), 1);
+  EXPECT_EQ(*pf::KvStore::open(pf::DataDir::open(dir), "s")->get("x"), 1);
 }
 
 // Another connection holding the write lock makes the store busy, never
 // damaged: the flush fails at once, keeps its entries, and a later one works.
 TEST(KvStore, ALockedStoreIsBusyAndTakesItsEntriesOnceFree) {
   fs::path dir = fresh_dir();
-  auto store = pf::KvStore::open(dir, "s");
+  auto store = pf::KvStore::open(pf::DataDir::open(dir), "s");
   store->set("k", 1);
   ASSERT_TRUE(store->flush());
-  auto other = pf::KvStore::open(dir, "s");
+  auto other = pf::KvStore::open(pf::DataDir::open(dir), "s");
   {
     Store_lock lock(dir / "s.db");
     store->set("k", 2);
@@ -220,18 +222,18 @@ TEST(KvStore, ALockedStoreIsBusyAndTakesItsEntriesOnceFree) {
 TEST(KvStore, NamesThatLeaveTheDirectoryOrMissingDirectoryFail) {
   fs::path dir = fresh_dir();
   for (const char* bad : {"", "../escape", "a/b", ".hidden", "a\\b"}) {
-    auto store = pf::KvStore::open(dir, bad);
+    auto store = pf::KvStore::open(pf::DataDir::open(dir), bad);
     EXPECT_FALSE(store->ok()) << bad;
     EXPECT_FALSE(store->flush()) << bad;
   }
   EXPECT_FALSE(fs::exists(dir.parent_path() / "escape.db"));
-  auto missing = pf::KvStore::open(dir / "no" / "such" / "dir", "s");
+  auto missing = pf::KvStore::open(pf::DataDir::open(dir / "no" / "such" / "dir"), "s");
   EXPECT_FALSE(missing->ok());
 }
 
 TEST(ObjectFile, RoundTripKeepsEveryKind) {
   fs::path dir = fresh_dir();
-  pf::ObjectFile file(dir, "tqzsave1.bin");
+  pf::ObjectFile file(pf::DataDir::open(dir), "tqzsave1.bin");
   EXPECT_FALSE(file.exists());
   EXPECT_FALSE(file.read());
 
@@ -247,7 +249,7 @@ TEST(ObjectFile, RoundTripKeepsEveryKind) {
 
 TEST(ObjectFile, CutGarbageOrPaddedFileReadsAsNoObject) {
   fs::path dir = fresh_dir();
-  pf::ObjectFile file(dir, "tqzsave1.bin");
+  pf::ObjectFile file(pf::DataDir::open(dir), "tqzsave1.bin");
   json all = json::object();
   for (const auto& s : samples()) all[s.key] = s.value;
   ASSERT_TRUE(file.write(all));
@@ -293,7 +295,7 @@ TEST(ObjectFile, CraftedBytesAreRefusedWithoutThrowingOrOverflowing) {
 
 TEST(ObjectFile, FailedWriteKeepsTheOldFileWhole) {
   fs::path dir = fresh_dir();
-  pf::ObjectFile file(dir, "tqzsave1.bin");
+  pf::ObjectFile file(pf::DataDir::open(dir), "tqzsave1.bin");
   json old_save = {{"main_param_total_money", 123.0}, {"have_save", 1}};
   ASSERT_TRUE(file.write(old_save));
   const auto old_bytes = file_bytes(file.path());
@@ -317,14 +319,14 @@ TEST(ObjectFile, FailedWriteKeepsTheOldFileWhole) {
   EXPECT_EQ(*file.read(), old_save);
 
   // The directory is gone.
-  pf::ObjectFile nowhere(dir / "missing", "tqzsave1.bin");
+  pf::ObjectFile nowhere(pf::DataDir::open(dir / "missing"), "tqzsave1.bin");
   EXPECT_FALSE(nowhere.write(new_save));
 }
 
 TEST(ObjectFile, NamesWithPathsNameNoFile) {
   fs::path dir = fresh_dir();
   for (const char* bad : {"", "../x.bin", "a/b.bin", ".x"}) {
-    pf::ObjectFile file(dir, bad);
+    pf::ObjectFile file(pf::DataDir::open(dir), bad);
     EXPECT_FALSE(file.exists()) << bad;
     EXPECT_FALSE(file.write(json{{"a", 1}})) << bad;
     EXPECT_FALSE(file.read()) << bad;
@@ -334,11 +336,11 @@ TEST(ObjectFile, NamesWithPathsNameNoFile) {
 
 TEST(ObjectFile, SetAsideKeepsEachCopyUnderItsTimeAndOnlyTheNewestFew) {
   fs::path dir = fresh_dir();
-  EXPECT_FALSE(pf::set_aside(dir, "save.bin"));  // nothing to keep
+  EXPECT_FALSE(pf::set_aside(*pf::DataDir::open(dir), "save.bin"));  // nothing to keep
   std::vector<fs::path> kept;
   for (uint8_t i = 0; i < 5; ++i) {
     put_bytes(dir / "save.bin", {i});
-    auto p = pf::set_aside(dir, "save.bin");
+    auto p = pf::set_aside(*pf::DataDir::open(dir), "save.bin");
     ASSERT_TRUE(p);
     EXPECT_FALSE(fs::exists(dir / "save.bin"));
     // "save.bin.YYYYMMDD-HHMMSS-mmm.bad", later names sorting later.
@@ -355,7 +357,7 @@ TEST(ObjectFile, SetAsideKeepsEachCopyUnderItsTimeAndOnlyTheNewestFew) {
       EXPECT_EQ(file_bytes(kept[i]), (std::vector<uint8_t>{uint8_t(i)}));
     }
   }
-  EXPECT_FALSE(pf::set_aside(dir, "../save.bin"));
+  EXPECT_FALSE(pf::set_aside(*pf::DataDir::open(dir), "../save.bin"));
 }
 
 // The clock was set back: earlier copies carry later times in their names. The
@@ -374,7 +376,7 @@ TEST(ObjectFile, SetAsideKeepsTheCopyJustMadeWhateverTheClockSaid) {
     fs::last_write_time(p, now - std::chrono::hours(e.hours_ago));
   }
   put_bytes(dir / "save.bin", {7});
-  auto made = pf::set_aside(dir, "save.bin");
+  auto made = pf::set_aside(*pf::DataDir::open(dir), "save.bin");
   ASSERT_TRUE(made);
   EXPECT_TRUE(fs::exists(*made));
   EXPECT_EQ(file_bytes(*made), std::vector<uint8_t>{7});
@@ -383,6 +385,97 @@ TEST(ObjectFile, SetAsideKeepsTheCopyJustMadeWhateverTheClockSaid) {
   std::sort(left.begin(), left.end());
   EXPECT_EQ(left, (std::vector<std::string>{made->filename().string(), "save.bin.29980101-000000-000.bad",
                                             "save.bin.29990101-000000-001.bad"}));
+}
+
+// Every file kept in a held directory stays in it: moved away while held
+// (and a copy made at its old path), it takes every write, rename, set-aside,
+// removal and store reconnection; removed, it takes nothing and says so, and
+// the directory made anew at its path gets nothing either.
+TEST(DataDir, FilesFollowTheDirectoryThatWasOpenedWhereverItGoes) {
+  for (const bool removed : {false, true}) {
+    SCOPED_TRACE(removed ? "removed" : "moved");
+    const fs::path root = fresh_dir() / (removed ? "removed" : "moved"), at = root / "data",
+                   away = root / "away";
+    fs::create_directories(at);
+    const auto dir = pf::DataDir::open(at);
+    ASSERT_TRUE(dir->ok()) << dir->error();
+    pf::ObjectFile file(dir, "save.bin");
+    ASSERT_TRUE(file.write(json{{"n", 1}}));
+    put_bytes(at / "save.bin.1-2.tmp", {1});  // left by a writer that died
+    put_bytes(at / "junk.bin", {9});
+    auto store = pf::KvStore::open(dir, "s");
+    store->set("n", 1);
+    ASSERT_TRUE(store->flush());
+
+    if (removed)
+      fs::remove_all(at);
+    else
+      fs::rename(at, away);
+    fs::create_directories(at);  // another game's, made anew
+    if (!removed) fs::copy(away, at, fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+    std::vector<std::string> before;
+    for (const auto& e : fs::directory_iterator(at)) before.push_back(e.path().filename().string() + "=" +
+                                                                      std::to_string(fs::file_size(e.path())));
+    std::sort(before.begin(), before.end());
+
+    EXPECT_EQ(file.write(json{{"n", 2}}), !removed);
+    file.remove_stale_temporaries();
+    EXPECT_EQ(pf::set_aside(*dir, "junk.bin").has_value(), !removed);
+    store->set("n", 2);
+    EXPECT_EQ(store->flush(), !removed);
+    if (!removed) {  // Another program holds the store for a while: it reconnects afterwards.
+      Store_lock lock(away / "s.db");
+      store->set("n", 3);
+      EXPECT_FALSE(store->flush());
+    }
+    store->set("n", 4);
+    EXPECT_EQ(store->flush(), !removed);
+    store->set_aside();
+    store->set("n", 5);
+    EXPECT_EQ(store->flush(), !removed);
+    EXPECT_EQ(dir->removed(), removed);
+    store.reset();
+
+    // The directory at the old path is as the other game left it.
+    std::vector<std::string> after;
+    for (const auto& e : fs::directory_iterator(at)) after.push_back(e.path().filename().string() + "=" +
+                                                                     std::to_string(fs::file_size(e.path())));
+    std::sort(after.begin(), after.end());
+    EXPECT_EQ(after, before);
+    if (removed) {
+      EXPECT_FALSE(dir->read("save.bin", 100));
+      continue;
+    }
+    // The one moved away has it all.
+    EXPECT_EQ((*pf::ObjectFile(pf::DataDir::open(away), "save.bin").read())["n"], 2);
+    EXPECT_FALSE(fs::exists(away / "save.bin.1-2.tmp"));
+    EXPECT_FALSE(fs::exists(away / "junk.bin"));
+    size_t kept = 0;
+    for (const auto& e : fs::directory_iterator(away)) kept += e.path().extension() == ".bad";
+    EXPECT_EQ(kept, 2u);  // the junk and the store set aside
+    EXPECT_EQ(*pf::KvStore::open(pf::DataDir::open(away), "s")->get("n"), 5);
+  }
+}
+
+// A directory that may be written and searched but not read (mode 0300): its
+// files are reached all the same, for a user the mode binds.
+TEST(DataDir, ADirectoryThatMayNotBeReadStillKeepsItsFiles) {
+  const fs::path at = unprivileged::directory("store_write_only", fs::perms::owner_write | fs::perms::owner_exec);
+  ASSERT_FALSE(at.empty()) << "cannot hand the directory to an unprivileged user";
+  ASSERT_TRUE(unprivileged::cannot_list(at)) << "the mode does not keep the test's user from reading";
+  const int status = unprivileged::run([&] {
+    const auto dir = pf::DataDir::open(at);
+    if (!dir->ok() || !dir->names().empty()) return 10;
+    if (!pf::ObjectFile(dir, "save.bin").write(json{{"n", 1}})) return 11;
+    if ((*pf::ObjectFile(dir, "save.bin").read())["n"] != 1) return 12;
+    auto store = pf::KvStore::open(dir, "s");
+    store->set("n", 1);
+    if (!store->flush() || *pf::KvStore::open(dir, "s")->get("n") != 1) return 13;
+    return 0;
+  });
+  EXPECT_NE(status, unprivileged::kCannotDrop) << "could not run as an unprivileged user";
+  EXPECT_EQ(status, 0) << "10: opened wrong, 11: no write, 12: no read, 13: no store";
+  unprivileged::remove(at);
 }
 
 // Strings nest in each other through indefinite-length chunks, which the

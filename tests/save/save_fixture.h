@@ -85,17 +85,26 @@ class SaveTest : public ::testing::Test {
     data = root / "data";
     docs = root / "docs";
     fresh_game(1);
-    ASSERT_TRUE(save_load::open(data, docs));
+    ASSERT_TRUE(open_places());
   }
 
   void TearDown() override { save_load::close(); }
+
+  // Both places opened as a start of the game opens them: the directories
+  // made when missing (as resolving the data directory does), then held open.
+  bool open_places() {
+    std::error_code ec;
+    fs::create_directories(data, ec);
+    fs::create_directories(docs, ec);
+    return save_load::open(pf::DataDir::open(data), pf::DataDir::open(docs));
+  }
 
   // Both places emptied and a fresh game, as at the start of the test.
   void start_over() {
     save_load::close();
     fs::remove_all(root);
     fresh_game(1);
-    ASSERT_TRUE(save_load::open(data, docs));
+    ASSERT_TRUE(open_places());
   }
 
   fs::path save_file() const { return docs / "tqzsave1.bin"; }
@@ -106,7 +115,7 @@ class SaveTest : public ::testing::Test {
   save_load::Source restart(uint64_t seed = 2) {
     save_load::close();
     fresh_game(seed);
-    save_load::open(data, docs);
+    open_places();
     return save_load::load_at_start();
   }
 
@@ -124,13 +133,13 @@ class SaveTest : public ::testing::Test {
     fs::create_directories(data);
     fs::create_directories(docs);
     if (where == Place::store) {
-      auto store = pf::KvStore::open(data, main_param::Save_store_id);
+      auto store = pf::KvStore::open(pf::DataDir::open(data), main_param::Save_store_id);
       ASSERT_TRUE(store->ok());
       record["have_save"] = 1;
       for (auto it = record.begin(); it != record.end(); ++it) store->set(it.key(), it.value());
       ASSERT_TRUE(store->flush());
     } else {
-      ASSERT_TRUE(pf::ObjectFile(docs, "tqzsave1.bin").write(record));
+      ASSERT_TRUE(pf::ObjectFile(pf::DataDir::open(docs), "tqzsave1.bin").write(record));
     }
   }
 

@@ -55,14 +55,6 @@ TEST_F(SaveTest, ScalarsFollowTheLoadRule) {
          EXPECT_EQ(Lworkers::total_space_in_office, 0);
          EXPECT_EQ(Lidle::time, 0);
        }},
-      {"text and switches of json are no numbers",
-       {{"main_param_real_money_coin", "500"}, {"main_param_total_money", true},
-        {"Lcompany_level_company", json::array({3})}},
-       [] {
-         EXPECT_EQ(main_param::real_money_coin, 0);
-         EXPECT_EQ(main_param::total_money, 0);
-         EXPECT_EQ(Lcompany::level_company, 0);
-       }},
       {"an int field takes a real cut toward zero",
        {{"Lcompany_level_company", 7.9}, {"Lworkers_open_worker", 0.99}},
        [] {
@@ -131,6 +123,15 @@ TEST_F(SaveTest, ScalarsFollowTheLoadRule) {
       c.check();
     }
   }
+  // Text and switches of json are no numbers. A copy holding them is damaged
+  // (see AValueOfTheWrongKindDamagesItsCopy); applied all the same, they are 0.
+  fresh_game(2);
+  game_save::apply_record({{"main_param_real_money_coin", "500"},
+                           {"main_param_total_money", true},
+                           {"Lcompany_level_company", json::array({3})}});
+  EXPECT_EQ(main_param::real_money_coin, 0);
+  EXPECT_EQ(main_param::total_money, 0);
+  EXPECT_EQ(Lcompany::level_company, 0);
 }
 
 TEST_F(SaveTest, ListsReplaceEntriesUpToTheStoredLength) {
@@ -188,9 +189,8 @@ TEST_F(SaveTest, ListsLongerThanTheModelAreRefusedAndNonListsIgnored) {
                        {"Lworkers_office_hireplace_value_array", 7},
                        {"Lworkers_office_hireplace_img_array", "x"},
                        {"main_param_total_money", 77.0}};
-  for (Place where : {Place::store, Place::file}) {
-    SCOPED_TRACE(place_name(where));
-    load_from(where, record);
+  // Applied, each is refused and the rest of the save loads.
+  auto refused = [] {
     EXPECT_EQ(Lcompany::array_level_upgrades, (std::array<int32_t, 20>{}));
     EXPECT_EQ(Lworkers::office_tech_level_array, (std::array<int32_t, 10>{}));
     EXPECT_EQ(Lworkers::office_hireplace_array, (std::array<int32_t, 3>{0, 0, 0}));
@@ -199,15 +199,29 @@ TEST_F(SaveTest, ListsLongerThanTheModelAreRefusedAndNonListsIgnored) {
     EXPECT_EQ(Lbuilding::building_array[1].open, 0);
     EXPECT_EQ(Lworkers::office_hireplace_value_array, (std::array<int32_t, 3>{0, 0, 0}));
     EXPECT_EQ(Lworkers::office_hireplace_img_array, (std::array<int32_t, 3>{0, 0, 0}));
-    EXPECT_EQ(main_param::total_money, 77.0);  // the rest of the save loads
+    EXPECT_EQ(main_param::total_money, 77.0);
+  };
+  // Through the decoders (each long list read as null) and without them (as
+  // the fuzz target applies a record).
+  auto bytes = json::to_cbor(record);
+  auto decoded = pf::ObjectFile::decode(bytes.data(), bytes.size(), game_save::list_limit);
+  ASSERT_TRUE(decoded);
+  for (const json& r : {*decoded, record}) {
+    fresh_game(2);
+    game_save::apply_record(r);
+    refused();
+  }
+  // A copy that holds them is no copy the game wrote: it never loads.
+  for (Place where : {Place::store, Place::file}) {
+    SCOPED_TRACE(place_name(where));
+    plant(where, record);
+    ::testing::internal::CaptureStderr();
+    EXPECT_EQ(restart(), save_load::Source::none);
+    ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(main_param::total_money, 4);
     load_from(where, {{"Lcompany_array_level_upgrades", full_upgrades}});
     EXPECT_EQ(Lcompany::array_level_upgrades[19], 2);
   }
-  // The same record applied without the decoders (as the fuzz target does).
-  fresh_game(2);
-  game_save::apply_record(record);
-  EXPECT_EQ(Lworkers::workers_array[0].level, 1);
-  EXPECT_EQ(Lcompany::array_level_upgrades[0], 0);
 }
 
 // The decoders refuse a list longer than the model's before they build it:
@@ -555,7 +569,7 @@ TEST_F(SaveTest, EditedSavesLoadIntoAGameThatPlaysSanely) {
       for (const auto& w : Lworkers::workers_array) ASSERT_LT(w.level, kMaxInt);
 
       ASSERT_TRUE(save_load::save_all());
-      auto saved = pf::ObjectFile(docs, "tqzsave1.bin").read();
+      auto saved = pf::ObjectFile(pf::DataDir::open(docs), "tqzsave1.bin").read();
       ASSERT_TRUE(saved);
       EXPECT_TRUE(all_sane(*saved)) << saved->dump().substr(0, 400);
     }

@@ -103,7 +103,7 @@ TEST_F(SaveTest, StoreThatIsNotADatabaseIsKeptAsideAndStartedFromTheLoadedGame) 
   EXPECT_EQ(count_of(log, "the local store was damaged; it is kept as \"" + kept[0].string() + "\""), 1u) << log;
   // The new store already holds the game that was loaded, and takes every save.
   {
-    auto other = pf::KvStore::open(data, main_param::Save_store_id);
+    auto other = pf::KvStore::open(pf::DataDir::open(data), main_param::Save_store_id);
     ASSERT_TRUE(other->ok());
     EXPECT_EQ(*other->get("have_save"), 1);
     EXPECT_EQ(*other->get("Lcompany_level_company"), 9);
@@ -150,6 +150,79 @@ TEST_F(SaveTest, AStoreValueThatCannotBeReadDamagesTheWholeStore) {
     EXPECT_EQ(Lcompany::level_company, 9);  // not 0, as a missing key would give
     EXPECT_EQ(kept_copies(data, main_param::Save_store_id + ".db").size(), 1u);
     EXPECT_TRUE(load_save::has_save());
+  }
+}
+
+// A value of the wrong kind is no value the game wrote: its copy is damaged,
+// as one that cannot be read is, and the intact copy loads whole, builder
+// names and all, even where the damaged one would win (the store on a tie,
+// the file when saved later).
+TEST_F(SaveTest, AValueOfTheWrongKindDamagesItsCopyAndTheIntactOneLoads) {
+  auto nulls = [](size_t n) {
+    json list = json::array();
+    list.get_ref<json::array_t&>().resize(n);
+    return list;
+  };
+  json builders = json::array();
+  for (int i = 0; i < 201; ++i) builders.push_back({{"level", 3}});
+  struct Case {
+    const char* what;
+    const char* key;
+    json value;
+  };
+  const std::vector<Case> cases = {
+      {"a text for the builders", "Lworkers_workers_array", "builders"},
+      {"a million nulls for the builders", "Lworkers_workers_array", nulls(1000000)},
+      {"201 builders", "Lworkers_workers_array", builders},
+      {"a record for a list of numbers", "Lworkers_office_tech_level_array", json::object()},
+      {"a text for money", "main_param_total_money", "5"},
+      {"a list for a level", "Lcompany_level_company", json::array({3})},
+      {"a switch of json for a switch", "Main_sound_on", true},
+      {"nothing for the time", "main_param_now_time", nullptr},
+  };
+  for (Place damaged : {Place::store, Place::file}) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(place_name(damaged)) + ": " + c.what);
+      start_over();
+      level_nine();
+      main_param::total_money = 777;
+      std::vector<std::string> names;
+      for (const auto& w : Lworkers::workers_array) names.push_back(w.name);
+      ASSERT_TRUE(save_load::save_all());
+      json record = game_save::build();
+      save_load::close();
+      record[c.key] = c.value;
+      if (damaged == Place::store) {
+        auto store = pf::KvStore::open(pf::DataDir::open(data), main_param::Save_store_id);
+        store->set(c.key, c.value);
+        ASSERT_TRUE(store->flush());
+      } else {
+        if (record["main_param_now_time"].is_number())
+          record["main_param_now_time"] = record["main_param_now_time"].get<double>() + 1000;
+        if (c.value.size() == 1000000) record[c.key] = nulls(900000);  // a file of a megabyte at most
+        const auto bytes = json::to_cbor(record);
+        ASSERT_TRUE(pf::ObjectFile::decode(bytes.data(), bytes.size(), game_save::list_limit));
+        put_bytes(save_file(), bytes);
+      }
+      ::testing::internal::CaptureStderr();
+      EXPECT_EQ(restart(12), damaged == Place::store ? save_load::Source::file : save_load::Source::store);
+      const std::string said = ::testing::internal::GetCapturedStderr();
+      EXPECT_EQ(main_param::total_money, 777);
+      EXPECT_EQ(Lcompany::level_company, 9);
+      EXPECT_EQ(Main::sound_on, 0);
+      EXPECT_EQ(buildings(), 55);
+      size_t names_kept = 0;
+      for (size_t i = 0; i < names.size(); ++i) names_kept += Lworkers::workers_array[i].name == names[i];
+      EXPECT_EQ(names_kept, names.size());
+      // The damaged copy is kept aside, and said so.
+      if (damaged == Place::store) {
+        EXPECT_EQ(kept_copies(data, main_param::Save_store_id + ".db").size(), 1u);
+        EXPECT_NE(said.find("the local store was damaged"), std::string::npos) << said;
+      } else {
+        EXPECT_EQ(kept_copies(docs, "tqzsave1.bin").size(), 1u);
+        EXPECT_NE(said.find("the save file could not be read"), std::string::npos) << said;
+      }
+    }
   }
 }
 
@@ -220,24 +293,26 @@ namespace {
 
 // What SQLite asks to sleep while it waits for another connection's lock, for
 // the connections opened while this lives.
+// Counts the sleeps of the file layer the stores use (there once a store was opened).
 struct Sleep_count {
-  static inline sqlite3_vfs* real = nullptr;
-  static inline sqlite3_vfs counting{};
+  static inline int (*real)(sqlite3_vfs*, int) = nullptr;
   static inline std::atomic<long long> micros{0};
-  static int sleep(sqlite3_vfs*, int us) {
+  sqlite3_vfs* vfs = nullptr;
+  static int sleep(sqlite3_vfs* v, int us) {
     micros += us;
-    return real->xSleep(real, us);
+    return real(v, us);
   }
   Sleep_count() {
-    real = sqlite3_vfs_find(nullptr);
-    counting = *real;
-    counting.zName = "bv_sleep_count";
-    counting.pNext = nullptr;
-    counting.xSleep = sleep;
+    vfs = sqlite3_vfs_find(pf::KvStore::kSqliteVfs);
+    EXPECT_NE(vfs, nullptr);
+    if (!vfs) return;
+    real = vfs->xSleep;
+    vfs->xSleep = sleep;
     micros = 0;
-    EXPECT_EQ(sqlite3_vfs_register(&counting, /*makeDflt=*/1), SQLITE_OK);
   }
-  ~Sleep_count() { sqlite3_vfs_unregister(&counting); }
+  ~Sleep_count() {
+    if (vfs) vfs->xSleep = real;
+  }
   double ms() const { return double(micros) / 1000; }
 };
 
@@ -314,7 +389,7 @@ TEST_F(SaveTest, AFileLargerThanAMegabyteIsRefused) {
   json record = game_save::build();
   record["padding"] = std::string(pf::ObjectFile::kMaxBytes, 'p');
   record["main_param_total_money"] = 999.0;
-  ASSERT_TRUE(pf::ObjectFile(docs, "tqzsave1.bin").write(record));
+  ASSERT_TRUE(pf::ObjectFile(pf::DataDir::open(docs), "tqzsave1.bin").write(record));
   ::testing::internal::CaptureStderr();
   EXPECT_EQ(restart(), save_load::Source::none);
   ::testing::internal::GetCapturedStderr();
@@ -326,13 +401,13 @@ TEST_F(SaveTest, AFileLargerThanAMegabyteIsRefused) {
 // through a temporary file of its own, so a reader only ever sees one whole
 // save or the other.
 TEST_F(SaveTest, TwoWritersNeverMixTheirWrites) {
-  pf::ObjectFile file(docs, "tqzsave1.bin");
+  pf::ObjectFile file(pf::DataDir::open(docs), "tqzsave1.bin");
   ASSERT_TRUE(file.write(json{{"writer", 0}, {"n", 0}}));
   std::atomic<bool> stop{false};
   std::atomic<int> bad_reads{0}, failed_writes{0};
   auto writer = [&](int who) {
     for (int n = 0; n < 150; ++n)
-      if (!pf::ObjectFile(docs, "tqzsave1.bin").write(json{{"writer", who}, {"n", n}, {"pad", std::string(20000, char('a' + who))}}))
+      if (!pf::ObjectFile(pf::DataDir::open(docs), "tqzsave1.bin").write(json{{"writer", who}, {"n", n}, {"pad", std::string(20000, char('a' + who))}}))
         ++failed_writes;
   };
   std::thread reader([&] {
@@ -358,11 +433,11 @@ TEST_F(SaveTest, TheOldTemporaryNameInTheWayStopsNoWriteAndLeftoversAreRemoved) 
   put_bytes(docs / "store_inventory.bin.4242-8.tmp", {1});  // someone else's
   main_param::total_money = 42;
   save_load::close();
-  ASSERT_TRUE(save_load::open(data, docs));
+  ASSERT_TRUE(open_places());
   EXPECT_FALSE(fs::exists(docs / "tqzsave1.bin.4242-7.tmp"));
   EXPECT_TRUE(fs::exists(docs / "store_inventory.bin.4242-8.tmp"));
   EXPECT_TRUE(save_load::save_all());
-  EXPECT_EQ((*pf::ObjectFile(docs, "tqzsave1.bin").read())["main_param_total_money"], 42.0);
+  EXPECT_EQ((*pf::ObjectFile(pf::DataDir::open(docs), "tqzsave1.bin").read())["main_param_total_money"], 42.0);
 }
 
 // The later copy is the one written last, even when the clock went back
@@ -400,9 +475,11 @@ TEST_F(SaveTest, ACopyWrittenLaterWinsWhateverTheClockSays) {
 
 // A saved time no clock reads (an edited save, a flipped bit) in both copies:
 // held to the bound, both would tie at every later start and the store would
-// win even where its write had failed. Every later session is kept.
+// win even where its write had failed. Just below the bound, each later save
+// would be stamped a step later until it reached it. Every later session is
+// kept, and so it is from a time far in the future that leaves room.
 TEST_F(SaveTest, ASavedTimeBeyondAnyClockNeverMakesTheStoreWinForGood) {
-  for (double edited : {1e300, 8.64e15, 1.7976931348623157e308}) {
+  for (double edited : {1e300, 8.64e15, 8639999999999999.0, 8.64e15 - 1e9, 1.7976931348623157e308, 8.6e15}) {
     SCOPED_TRACE(edited);
     start_over();
     level_nine();

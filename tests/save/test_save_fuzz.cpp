@@ -112,11 +112,19 @@ TEST_F(SaveTest, EditedRecordsNeverPoisonTheGameFromEitherPlace) {
     game_save::apply_record(r);
     ASSERT_NO_FATAL_FAILURE(expect_sane_model()) << "edit " << i << ": " << r.dump(-1, ' ', false, json::error_handler_t::replace).substr(0, 300);
   }
-  // A few through the real places as well.
-  for (int i = 0; i < 20; ++i) {
+  // A few through the real places as well (a value of the wrong kind keeps
+  // its copy from loading at all).
+  int loaded = 0;
+  for (int i = 0; i < 40; ++i) {
     json r = good;
-    for (int e = 0; e < 10; ++e) mutate_record(r, rng);
-    load_from(i % 2 ? Place::store : Place::file, r);
+    for (int e = 0; e < 1 + i % 10; ++e) mutate_record(r, rng);
+    plant(i % 2 ? Place::store : Place::file, r);
+    ::testing::internal::CaptureStderr();
+    const bool applied = restart() != save_load::Source::none;
+    ::testing::internal::GetCapturedStderr();
+    if (!applied) continue;
+    ++loaded;
     ASSERT_NO_FATAL_FAILURE(expect_sane_model()) << "planted " << i;
   }
+  EXPECT_GT(loaded, 5);
 }

@@ -162,9 +162,9 @@ TEST_F(SaveTest, EveryKeyIsWrittenWithItsKindToBothPlaces) {
   play_a_while();
   ASSERT_TRUE(save_load::save_all());
   // A second connection sees the store's entries: the write was flushed.
-  auto other = pf::KvStore::open(data, main_param::Save_store_id);
+  auto other = pf::KvStore::open(pf::DataDir::open(data), main_param::Save_store_id);
   expect_record_shape("store", [&](const std::string& k) { return other->get(k); });
-  auto file = pf::ObjectFile(docs, "tqzsave1.bin").read();
+  auto file = pf::ObjectFile(pf::DataDir::open(docs), "tqzsave1.bin").read();
   ASSERT_TRUE(file);
   EXPECT_EQ(file->size(), 47u);
   expect_record_shape("file", [&](const std::string& k) -> std::optional<json> {
@@ -202,7 +202,7 @@ TEST_F(SaveTest, UnsetOfflineTimeIsStoredAsNaNAndLoadsAsZero) {
   auto stored = load_save::store()->get("Lidle_time");
   ASSERT_TRUE(stored && stored->is_number_float());
   EXPECT_TRUE(std::isnan(stored->get<double>()));
-  auto in_file = pf::ObjectFile(docs, "tqzsave1.bin").read();
+  auto in_file = pf::ObjectFile(pf::DataDir::open(docs), "tqzsave1.bin").read();
   EXPECT_TRUE(std::isnan((*in_file)["Lidle_time"].get<double>()));
   restart();
   EXPECT_EQ(Lidle::time, 0);
@@ -249,7 +249,7 @@ TEST_F(SaveTest, FileIsReadOnlyWhenTheStoreHoldsNoSave) {
     SCOPED_TRACE(have.dump());
     save_load::close();
     {
-      auto store = pf::KvStore::open(data, main_param::Save_store_id);
+      auto store = pf::KvStore::open(pf::DataDir::open(data), main_param::Save_store_id);
       store->set("main_param_total_money", 50.0);
       if (!have.is_null()) store->set("have_save", have);
       ASSERT_TRUE(store->flush());
@@ -263,14 +263,14 @@ TEST_F(SaveTest, FileIsReadOnlyWhenTheStoreHoldsNoSave) {
   EXPECT_TRUE(load_save::has_save());
   EXPECT_EQ(restart(), save_load::Source::store);
   EXPECT_EQ(main_param::total_money, 301);
-  EXPECT_EQ((*pf::ObjectFile(docs, "tqzsave1.bin").read())["main_param_total_money"], 301.0);
+  EXPECT_EQ((*pf::ObjectFile(pf::DataDir::open(docs), "tqzsave1.bin").read())["main_param_total_money"], 301.0);
 }
 
 TEST_F(SaveTest, EveryWriteReachesTheStoreOnDisk) {
   for (double money : {10.0, 20.0, 30.0}) {
     main_param::total_money = money;
     ASSERT_TRUE(save_load::save_all());
-    auto other = pf::KvStore::open(data, main_param::Save_store_id);
+    auto other = pf::KvStore::open(pf::DataDir::open(data), main_param::Save_store_id);
     EXPECT_EQ(*other->get("main_param_total_money"), money);
     EXPECT_EQ(load_save::store()->staged(), 0u);
   }
@@ -298,7 +298,7 @@ TEST_F(SaveTest, FileCutInTheMiddleStartsFreshAndIsKeptAside) {
       << log;
 
   ASSERT_TRUE(save_load::save_all());
-  auto fresh = pf::ObjectFile(docs, "tqzsave1.bin").read();
+  auto fresh = pf::ObjectFile(pf::DataDir::open(docs), "tqzsave1.bin").read();
   ASSERT_TRUE(fresh);
   EXPECT_EQ((*fresh)["main_param_total_money"], 4.0);
   // Later writes replace the file as usual and leave the kept copy alone.
@@ -315,7 +315,7 @@ TEST_F(SaveTest, UnreadableFileBehindAStoreSaveIsKeptAsideToo) {
   auto kept = kept_copies(docs, "tqzsave1.bin");
   ASSERT_EQ(kept.size(), 1u);
   EXPECT_EQ(file_bytes(kept[0]), (std::vector<uint8_t>{0xFF, 0x00, 0x13}));
-  EXPECT_TRUE(pf::ObjectFile(docs, "tqzsave1.bin").read());
+  EXPECT_TRUE(pf::ObjectFile(pf::DataDir::open(docs), "tqzsave1.bin").read());
 }
 
 TEST_F(SaveTest, WriteThatFailsHalfWayLeavesTheLastSaveLoadable) {
@@ -358,10 +358,24 @@ TEST_F(SaveTest, WriteThatFailsHalfWayLeavesTheLastSaveLoadable) {
   EXPECT_TRUE(temporaries(docs).empty());
 }
 
-TEST_F(SaveTest, MissingDirectoriesAreCreated) {
+// The directories are made before they are opened (as resolving the data
+// directory does). One missing when it is opened keeps nothing, and a
+// directory made at its path afterwards gets nothing either: a game writes
+// only where it opened.
+TEST_F(SaveTest, APlaceMissingWhenOpenedKeepsNothingEvenOnceMadeAtItsPath) {
   save_load::close();
   fs::remove_all(root);
-  EXPECT_TRUE(save_load::open(data, docs));
+  ::testing::internal::CaptureStderr();
+  EXPECT_FALSE(save_load::open(pf::DataDir::open(data), pf::DataDir::open(docs)));
+  EXPECT_EQ(save_load::load_at_start(), save_load::Source::none);
+  fs::create_directories(data);
+  fs::create_directories(docs);
+  EXPECT_FALSE(save_load::save_all());
+  ::testing::internal::GetCapturedStderr();
+  EXPECT_FALSE(save_load::last_save_kept());
+  EXPECT_TRUE(fs::is_empty(data));
+  EXPECT_TRUE(fs::is_empty(docs));
+  EXPECT_TRUE(open_places());
   EXPECT_TRUE(save_load::save_all());
   EXPECT_TRUE(fs::exists(save_file()));
 }
@@ -394,6 +408,12 @@ TEST_F(SaveTest, CreditedOrdersAreSavedWithTheCoinsAndOldSavesLoadWithoutThem) {
   EXPECT_EQ(main_param::credited_orders, (std::vector<std::string>{"A", "B"}));
   load_from(Place::file, {{"main_param_credited_orders", std::vector<std::string>(1024, "C")}});
   EXPECT_EQ(main_param::credited_orders.size(), 1024u);
-  load_from(Place::file, {{"main_param_credited_orders", std::vector<std::string>(1025, "C")}});
+  // Longer, it is no list the game wrote: the copy is damaged and nothing of it loads.
+  plant(Place::file, {{"main_param_credited_orders", std::vector<std::string>(1025, "C")},
+                      {"main_param_real_money_coin", 500.0}});
+  ::testing::internal::CaptureStderr();
+  EXPECT_EQ(restart(), save_load::Source::none);
+  ::testing::internal::GetCapturedStderr();
   EXPECT_TRUE(main_param::credited_orders.empty());
+  EXPECT_EQ(main_param::real_money_coin, 99);
 }

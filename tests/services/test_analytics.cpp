@@ -60,7 +60,7 @@ std::vector<nlohmann::json> lines_of(const std::filesystem::path& p) {
 TEST(JsonlAnalytics, EachEventIsOneLineWithTimeNameAndParams) {
   Temp_dir dir;
   double now = 1700000000123.75;
-  pf::JsonlAnalytics client(dir.path, [&] { return now; });
+  pf::JsonlAnalytics client(pf::DataDir::open(dir.path), [&] { return now; });
   client.start_session("SECRETAPPKEY00000001");
   client.log_event("buy_special_upgrade", {{"nomer", 2}});
   client.end_session();
@@ -76,19 +76,19 @@ TEST(JsonlAnalytics, EachEventIsOneLineWithTimeNameAndParams) {
   EXPECT_EQ(file_text(dir.path / "analytics.jsonl").find("SECRETAPPKEY"), std::string::npos);
 
   // A second client (the next run) appends.
-  pf::JsonlAnalytics next(dir.path, [] { return 1.0; });
+  pf::JsonlAnalytics next(pf::DataDir::open(dir.path), [] { return 1.0; });
   next.log_event("flury_just_load", {});
   EXPECT_EQ(lines_of(dir.path / "analytics.jsonl").size(), 3u);
 }
 
 TEST(JsonlAnalytics, SwitchedOffOrUnwritableItSendsNothingAndGoesOn) {
   Temp_dir dir;
-  pf::JsonlAnalytics off(dir.path, [] { return 1.0; }, false);
+  pf::JsonlAnalytics off(pf::DataDir::open(dir.path), [] { return 1.0; }, false);
   off.start_session("K");
   off.log_event("e", {});
   EXPECT_FALSE(std::filesystem::exists(dir.path / "analytics.jsonl"));
 
-  pf::JsonlAnalytics nowhere(dir.path / "missing" / "deeper", [] { return 1.0; });
+  pf::JsonlAnalytics nowhere(pf::DataDir::open(dir.path / "missing" / "deeper"), [] { return 1.0; });
   nowhere.log_event("e", {});
   nowhere.log_event("e", {});
   EXPECT_FALSE(std::filesystem::exists(dir.path / "missing"));

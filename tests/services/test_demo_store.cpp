@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <optional>
+#include <set>
 
 #include "Uni_core/save_load/save_load.h"
 #include "fakes.h"
@@ -12,6 +14,8 @@
 #include "support/store_lock.h"
 
 namespace {
+
+using nlohmann::json;
 
 struct Store_screen {
   pf::Stage stage;
@@ -60,7 +64,7 @@ std::string all_texts(const pf::Container& c) {
 // the success event reach anyone (as if the game died right after the tap).
 pf::Purchase buy_and_crash(const std::filesystem::path& dir, const std::string& product) {
   Store_screen screen;
-  pf::DemoStore store(*screen.layer, screen.clock(), {true, dir, ""});
+  pf::DemoStore store(*screen.layer, screen.clock(), {true, pf::DataDir::open(dir), ""});
   store.start("K");
   store.purchase(product);
   tap_centre(screen.stage, *store.buy_button());
@@ -71,7 +75,7 @@ TEST(DemoStore, ConfirmingInTheDialogReportsSuccessWithAnOrderAndKeepsIt) {
   Temp_dir dir;
   Store_screen screen;
   Events ev;
-  pf::DemoStore store(*screen.layer, screen.clock(), {true, dir.path, ""});
+  pf::DemoStore store(*screen.layer, screen.clock(), {true, pf::DataDir::open(dir.path), ""});
   EXPECT_TRUE(store.is_supported());
   ev.attach(store);
   store.start("K");
@@ -100,11 +104,11 @@ TEST(DemoStore, ConfirmingInTheDialogReportsSuccessWithAnOrderAndKeepsIt) {
   EXPECT_EQ(ev.success[0].order_id.rfind("DEMO-", 0), 0u) << ev.success[0].order_id;
 
   // Kept until consumed, also by a store opened later on the same directory.
-  pf::DemoStore later(*screen.layer, screen.clock(), {true, dir.path, ""});
+  pf::DemoStore later(*screen.layer, screen.clock(), {true, pf::DataDir::open(dir.path), ""});
   EXPECT_EQ(later.owned(), ev.success);
   store.consume("money500");
   EXPECT_TRUE(store.owned().empty());
-  pf::DemoStore after(*screen.layer, screen.clock(), {true, dir.path, ""});
+  pf::DemoStore after(*screen.layer, screen.clock(), {true, pf::DataDir::open(dir.path), ""});
   EXPECT_TRUE(after.owned().empty());
 }
 
@@ -146,10 +150,89 @@ TEST(DemoStore, OrderIdsStayUniqueAcrossRuns) {
   Temp_dir dir;
   pf::Purchase a = buy_and_crash(dir.path, "money100");
   Store_screen screen;
-  pf::DemoStore store(*screen.layer, screen.clock(), {true, dir.path, ""});
+  pf::DemoStore store(*screen.layer, screen.clock(), {true, pf::DataDir::open(dir.path), ""});
   store.consume("money100");
   pf::Purchase b = buy_and_crash(dir.path, "money100");
   EXPECT_NE(a.order_id, b.order_id);
+}
+
+// An edited counter, however large, never overflows: order numbers stay whole
+// numbers of 1 or more, each order its own.
+TEST(DemoStore, AnEditedOrderCounterStaysInItsRange) {
+  const json counters[] = {json(INT64_MAX), json(UINT64_MAX), json(pf::DemoStore::kLastOrder),
+                           json(pf::DemoStore::kLastOrder - 1), json(-5), json(0)};
+  for (const json& counter : counters) {
+    SCOPED_TRACE(counter.dump());
+    Temp_dir dir;
+    ASSERT_TRUE(pf::ObjectFile(pf::DataDir::open(dir.path), pf::DemoStore::kInventoryFile)
+                    .write(json{{"next_order", counter}, {"owned", json::array()}}));
+    std::set<std::string> orders;
+    double now = 1.7e12;
+    for (const char* product : {"money100", "money250", "money500"}) {
+      Store_screen screen;
+      screen.now = now += 1000;  // a purchase a second, each in a run of its own
+      pf::DemoStore store(*screen.layer, screen.clock(), {true, pf::DataDir::open(dir.path), ""});
+      store.start("K");
+      store.purchase(product);
+      tap_centre(screen.stage, *store.buy_button());
+      ASSERT_EQ(store.owned().size(), 1u);
+      const std::string id = store.owned()[0].order_id;
+      store.consume(product);
+      // "DEMO-<number>-<time>", the number from 1 to the last.
+      const size_t cut = id.find('-', 5);
+      ASSERT_EQ(id.rfind("DEMO-", 0), 0u) << id;
+      ASSERT_NE(cut, std::string::npos) << id;
+      const std::string number = id.substr(5, cut - 5);
+      ASSERT_FALSE(number.empty()) << id;
+      ASSERT_EQ(number.find_first_not_of("0123456789"), std::string::npos) << id;
+      const long long n = std::stoll(number);
+      EXPECT_GE(n, 1) << id;
+      EXPECT_LE(n, pf::DemoStore::kLastOrder) << id;
+      EXPECT_TRUE(orders.insert(id).second) << id;
+    }
+    auto kept = pf::ObjectFile(pf::DataDir::open(dir.path), pf::DemoStore::kInventoryFile).read();
+    ASSERT_TRUE(kept);
+    EXPECT_GE((*kept)["next_order"].get<int64_t>(), 1);
+    EXPECT_LE((*kept)["next_order"].get<int64_t>(), pf::DemoStore::kLastOrder);
+  }
+}
+
+// The services keep their files in the directory they were given, held open:
+// moved away while the game runs, with a directory made anew at its path, the
+// inventory, the analytics log and the old ledger go on in the one moved away.
+TEST(DemoStore, ItsFilesStayInTheDirectoryItWasGivenWhenThatIsMoved) {
+  Temp_dir dir;
+  const auto held = pf::DataDir::open(dir.path);
+  Store_screen screen;
+  pf::DemoStore store(*screen.layer, screen.clock(), {true, held, ""});
+  pf::JsonlAnalytics analytics(held, [] { return 1.0; });
+  pf::OrderLedger ledger(held);
+  store.start("K");
+  store.purchase("money100");
+  tap_centre(screen.stage, *store.buy_button());
+  analytics.log_event("first", {});
+  ASSERT_TRUE(ledger.add("A"));
+
+  const std::filesystem::path away = dir.path.string() + ".away";
+  std::filesystem::remove_all(away);
+  std::filesystem::rename(dir.path, away);
+  std::filesystem::create_directories(dir.path);
+  store.purchase("money250");
+  tap_centre(screen.stage, *store.buy_button());
+  store.consume("money100");
+  analytics.log_event("second", {});
+  ASSERT_TRUE(ledger.add("B"));
+
+  EXPECT_TRUE(std::filesystem::is_empty(dir.path));
+  Store_screen later;
+  const auto owned = pf::DemoStore(*later.layer, later.clock(), {true, pf::DataDir::open(away), ""}).owned();
+  ASSERT_EQ(owned.size(), 1u);
+  EXPECT_EQ(owned[0].product_id, "money250");
+  const std::string log = file_text(away / pf::JsonlAnalytics::kFile);
+  EXPECT_NE(log.find("\"first\""), std::string::npos) << log;
+  EXPECT_NE(log.find("\"second\""), std::string::npos) << log;
+  EXPECT_TRUE(pf::OrderLedger(pf::DataDir::open(away)).contains("B"));
+  std::filesystem::remove_all(away);
 }
 
 // The copies of `name` set aside in `dir`, with their bytes, in name order.
@@ -177,10 +260,10 @@ TEST(DemoStore, AnUnreadableInventoryOrLedgerIsSetAsideNotWrittenOver) {
     for (const std::string& bytes : junk) {
       std::ofstream(dir.path / file, std::ios::binary) << bytes;
       if (file == pf::OrderLedger::kFile) {
-        EXPECT_FALSE(pf::OrderLedger(dir.path).contains(""));
+        EXPECT_FALSE(pf::OrderLedger(pf::DataDir::open(dir.path)).contains(""));
       } else {
         Store_screen screen;
-        EXPECT_TRUE(pf::DemoStore(*screen.layer, screen.clock(), {true, dir.path, ""}).owned().empty());
+        EXPECT_TRUE(pf::DemoStore(*screen.layer, screen.clock(), {true, pf::DataDir::open(dir.path), ""}).owned().empty());
       }
       EXPECT_FALSE(std::filesystem::exists(dir.path / file));
     }
@@ -208,12 +291,12 @@ TEST(DemoStore, ADroppedStoreLeavesItsDialogInert) {
 TEST(OrderLedger, RemembersCreditedOrdersAcrossRuns) {
   Temp_dir dir;
   {
-    pf::OrderLedger ledger(dir.path);
+    pf::OrderLedger ledger(pf::DataDir::open(dir.path));
     EXPECT_FALSE(ledger.contains("A"));
     EXPECT_TRUE(ledger.add("A"));
     EXPECT_TRUE(ledger.add("B"));
   }
-  pf::OrderLedger again(dir.path);
+  pf::OrderLedger again(pf::DataDir::open(dir.path));
   EXPECT_TRUE(again.contains("A"));
   EXPECT_TRUE(again.contains("B"));
   EXPECT_FALSE(again.contains("C"));
@@ -230,7 +313,7 @@ class Desktop_purchases : public Services_test {
     fresh_game();
     saves = 0;
     Main::services_reset();
-    Main::install_desktop_services({dir.path.string(), "", "", true, true, true});
+    Main::install_desktop_services({pf::DataDir::open(dir.path), "", "", true, true, true});
     Main::save_after_credit = [this] {
       ++saves;
       return save_ok;
@@ -240,7 +323,7 @@ class Desktop_purchases : public Services_test {
   }
   std::vector<pf::Purchase> on_disk() {
     Store_screen screen;
-    return pf::DemoStore(*screen.layer, screen.clock(), {true, dir.path, ""}).owned();
+    return pf::DemoStore(*screen.layer, screen.clock(), {true, pf::DataDir::open(dir.path), ""}).owned();
   }
 };
 
@@ -259,7 +342,7 @@ TEST_F(Desktop_purchases, APackPaidJustBeforeACrashIsCreditedAtTheNextLaunch) {
 
 TEST_F(Desktop_purchases, APackCreditedAndSavedButNotConsumedIsOnlyConsumed) {
   pf::Purchase paid = buy_and_crash(dir.path, "money100");
-  pf::OrderLedger(dir.path).add(paid.order_id);  // the credit reached both stores
+  pf::OrderLedger(pf::DataDir::open(dir.path)).add(paid.order_id);  // the credit reached both stores
   launch();
   EXPECT_EQ(main_param::real_money_coin, 99);
   EXPECT_EQ(saves, 0);
@@ -297,9 +380,31 @@ class Purchases_on_disk : public ::testing::Test {
   void launch() {
     crash();
     fresh_game();
-    save_load::open(dir.path, dir.path);
+    open_game();
+    Main::install_desktop_services({held, "", "", true, true, true});
+    Main::services_frame();
+    Main::services_frame();
+  }
+  // The data directory as the program holds it (made when missing, as at its
+  // start), both save places in it, and the start-up load.
+  std::shared_ptr<const pf::DataDir> held;
+  void open_game() {
+    std::filesystem::create_directories(dir.path);
+    held = pf::DataDir::open(dir.path);
+    save_load::open(held, held);
     save_load::load_at_start();
-    Main::install_desktop_services({dir.path.string(), "", "", true, true, true});
+  }
+  // A launch that credits what the store reports, keeps the credit's save,
+  // and is gone before it hears back: nothing consumed, nothing told.
+  void launch_that_ends_after_the_credits_save() {
+    crash();
+    fresh_game();
+    open_game();
+    Main::install_desktop_services({held, "", "", true, true, true});
+    Main::save_after_credit = [] {
+      save_load::save_all();
+      return false;
+    };
     Main::services_frame();
     Main::services_frame();
   }
@@ -310,7 +415,7 @@ class Purchases_on_disk : public ::testing::Test {
   }
   std::vector<pf::Purchase> owned() {
     Store_screen screen;
-    return pf::DemoStore(*screen.layer, screen.clock(), {true, dir.path, ""}).owned();
+    return pf::DemoStore(*screen.layer, screen.clock(), {true, pf::DataDir::open(dir.path), ""}).owned();
   }
   int events(const std::string& name) {
     const std::string log = file_text(dir.path / pf::JsonlAnalytics::kFile);
@@ -377,23 +482,35 @@ TEST_F(Purchases_on_disk, AFailingFileWriteCreditsAPackOnceAcrossRelaunches) {
 TEST_F(Purchases_on_disk, AGameEndedAfterTheCreditsSaveTellsItAtTheNextLaunch) {
   played_and_quit();
   buy_and_crash(dir.path, "money100");
-  crash();
-  fresh_game();
-  save_load::open(dir.path, dir.path);
-  save_load::load_at_start();
-  Main::install_desktop_services({dir.path.string(), "", "", true, true, true});
-  Main::save_after_credit = [] {
-    save_load::save_all();
-    return false;  // ... and the game is gone before it hears back
-  };
-  Main::services_frame();
-  Main::services_frame();
+  launch_that_ends_after_the_credits_save();
   EXPECT_EQ(main_param::real_money_coin, 199);
   EXPECT_EQ(owned().size(), 1u);
   EXPECT_EQ(events("purshase2"), 0);
   crash();
   relaunches_keep(199, 2);
   EXPECT_EQ(events("purshase2"), 1);
+}
+
+// The same with two and three packs ended so at once: the next launch consumes
+// every one of them (each consume changes the store's list the launch read)
+// and tells each once, and credits none again.
+TEST_F(Purchases_on_disk, EveryPackEndedBetweenItsSaveAndItsConsumeIsConsumedAtTheNextLaunch) {
+  const std::pair<const char*, const char*> packs[] = {
+      {"money100", "purshase2"}, {"money250", "purshase5"}, {"money500", "purshase10"}};
+  for (size_t n : {2, 3}) {
+    SCOPED_TRACE(std::to_string(n) + " packs");
+    crash();
+    std::filesystem::remove_all(dir.path);
+    played_and_quit();
+    for (size_t i = 0; i < n; ++i) buy_and_crash(dir.path, packs[i].first);
+    launch_that_ends_after_the_credits_save();
+    const double coins = main_param::real_money_coin;
+    EXPECT_EQ(coins, n == 2 ? 99 + 100 + 300 : 99 + 100 + 300 + 650);
+    EXPECT_EQ(owned().size(), n);
+    crash();
+    relaunches_keep(coins, 2);
+    for (size_t i = 0; i < n; ++i) EXPECT_EQ(events(packs[i].second), 1) << packs[i].second;
+  }
 }
 
 // Both places refuse the credit's save; what happens next decides.

@@ -167,6 +167,36 @@ TEST_F(Purchases, AnOrderTheStoreStillOwnsIsNeverCreditedAgain) {
   }
 }
 
+// Orders credited and consumed in one long session are forgotten once the
+// store shows them gone, so an order the store reported at launch stays kept
+// however many come after it in that session, and is never paid twice.
+TEST_F(Purchases, AnOrderTheStoreReportedAtLaunchOutlastsAThousandCreditsInOneSession) {
+  set_up_billing();
+  main_param::credited_orders = {"GPA.stuck"};
+  main_param::real_money_coin = 199;
+  const std::vector<pf::Purchase> owned = {{"money100", "GPA.stuck"}};
+  billing.inventory(owned);  // the launch: found credited, consumed, and still owned
+  // The store answers each time the game asks for its inventory: it still
+  // owns only that order.
+  size_t answered = 0;
+  int asked = 0;
+  for (int i = 0; i < 1100; ++i) {
+    billing.success({"money250", "GPA." + std::to_string(i)});
+    for (; answered < billing.calls.size(); ++answered) {
+      if (billing.calls[answered] != "load_inventory") continue;
+      ++asked;
+      billing.inventory(owned);
+    }
+  }
+  EXPECT_GT(asked, 0);
+  EXPECT_EQ(main_param::real_money_coin, 199 + 1100 * 300);
+  EXPECT_EQ(main_param::credited_orders.front(), "GPA.stuck");
+  EXPECT_LE(main_param::credited_orders.size(), 257u);
+  EXPECT_EQ(main_param::credited_orders.back(), "GPA.1099");
+  billing.inventory(owned);  // the next launch
+  EXPECT_EQ(main_param::real_money_coin, 199 + 1100 * 300);
+}
+
 // The game ended after the credit's save and before the consume and the event:
 // at the next launch the store reports the order, found credited. It is
 // consumed and told then, once.

@@ -54,10 +54,13 @@ constexpr int32_t kCandidateSkill = 39;
 constexpr int32_t kPortrait = 2;
 constexpr int32_t kTutorialLast = 7;  // the city button's
 // Credited orders: beyond kKeptOrders the oldest of those the store no longer
-// owns are forgotten; one it may still report is kept, up to kMaxOrders.
-constexpr size_t kKeptOrders = 256;
-constexpr size_t kMaxOrders = 1024;
+// owns are forgotten; one it may still report is kept, up to kMaxOrders. An id
+// is at most this long.
 constexpr size_t kMaxOrderBytes = 200;
+// A save is stamped one step (1 ms at such times) after the latest copy
+// when the clock is not later: a time this near the bound leaves too little
+// room for the saves that follow it, so it counts as no time either.
+constexpr double kStampRoom = 1e9;
 
 // The highest level of equipment kind k whose next level still has a finite
 // money price, (100 (k + 1)^(k + 2))^(0.1 level + 1): from 1489 for kind 0
@@ -410,6 +413,27 @@ void apply_record(const json& record) {
   });
 }
 
+bool kinds_hold(const json& record) {
+  if (!record.is_object()) return false;
+  for (const auto& e : entries()) {
+    auto it = record.find(e.key);
+    if (it == record.end()) continue;
+    switch (e.kind) {
+      case Kind::Real:
+      case Kind::Int:
+      case Kind::Switch:
+        if (!it->is_number()) return false;
+        break;
+      case Kind::HaveSave: break;
+      default:
+        // A list the decoders found too long reads as null.
+        if (!it->is_array() || it->size() > list_limit(e.key)) return false;
+        break;
+    }
+  }
+  return true;
+}
+
 size_t list_limit(const std::string& key) {
   for (const auto& e : entries()) {
     if (key != e.key) continue;
@@ -458,7 +482,7 @@ double saved_time(const json& record) {
   // No clock reads the bound or beyond: such a time was edited or damaged,
   // and held to the bound it would tie with every later save of either copy.
   const double t = scalar(*it, kTime);
-  return t < kTime ? t : 0;
+  return t < kTime - kStampRoom ? t : 0;
 }
 
 bool marks_save(const std::optional<json>& have_save) {

@@ -1,6 +1,7 @@
 #pragma once
 // The game_save record: the 47 keys both stores hold, how the record is built
 // from the model's statics and how a stored record is taken back, checked.
+#include <cstddef>
 #include <functional>
 #include <optional>
 #include <string>
@@ -18,6 +19,12 @@ nlohmann::json build();
 
 // Looks one key up in a store; nothing when the key is missing.
 using Lookup = std::function<std::optional<nlohmann::json>(const std::string& key)>;
+
+// Whether every key the record holds has a value of its kind: a number for a
+// scalar, a list for a list no longer than the model's. A copy that fails
+// this is damaged, as one that cannot be read is (have_save and unknown keys
+// are not looked at).
+bool kinds_hold(const nlohmann::json& record);
 
 // Applies the stored values to the fields, key by key. A scalar starts at 0 and
 // takes a stored number only when it is finite and 0 or more, held to the
@@ -38,12 +45,17 @@ void apply_record(const nlohmann::json& record);
 size_t list_limit(const std::string& key);
 
 // The saved clock of a record (main_param_now_time by the load rule); 0 for a
-// time no clock reads (at the bound of times or beyond), which any real save
-// then follows.
+// time no clock reads, at the bound of times or so near it that the saves
+// after it, each a step later, would reach it. Any real save then follows.
 double saved_time(const nlohmann::json& record);
 
 // Whether the store no longer owns an order: it was consumed for good.
 using Consumed = std::function<bool(const std::string& order_id)>;
+
+// Credited order ids kept beyond those the store may still report, and the
+// most ever kept.
+constexpr size_t kKeptOrders = 256;
+constexpr size_t kMaxOrders = 1024;
 
 // Remembers a credited order in main_param::credited_orders, which is saved
 // with the coins, then forgets what forget_consumed_orders does.

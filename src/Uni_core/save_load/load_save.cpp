@@ -32,8 +32,8 @@ void wait_no_more_if_busy() {
 
 }  // namespace
 
-bool load_save::open(const std::filesystem::path& data_dir) {
-  g_store = pf::KvStore::open(data_dir, main_param::Save_store_id, kStartWaitMs);
+bool load_save::open(std::shared_ptr<const pf::DataDir> data_dir) {
+  g_store = pf::KvStore::open(std::move(data_dir), main_param::Save_store_id, kStartWaitMs);
   wait_no_more_if_busy();
   if (!g_store->ok() && g_store->health() != pf::KvStore::Health::damaged) {
     std::fprintf(stderr, "brickvale: the local store cannot be opened now (%s); it is tried again at every save\n",
@@ -69,6 +69,9 @@ load_save::Copy load_save::read(nlohmann::json& record) {
     if (r.is == Is::not_now || r.is == Is::damaged) return outcome(r.is);
     if (r.is == Is::value) record[key] = std::move(r.value);
   }
+  // A value of the wrong kind is no value the game wrote: damage, as one that
+  // cannot be read is, so that an intact file wins over it.
+  if (!game_save::kinds_hold(record)) return Copy::damaged;
   return Copy::save;
 }
 

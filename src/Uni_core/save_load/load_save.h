@@ -1,17 +1,18 @@
 #pragma once
 // The game_save in the local key-value store: one entry per key.
-#include <filesystem>
+#include <memory>
 #include <optional>
 
 #include <nlohmann/json.hpp>
 
+#include "platform/data_dir.h"
 #include "platform/kv_store.h"
 
 struct load_save {
   // Opens the store named main_param::Save_store_id in `data_dir`, replacing an
   // open one. False when it cannot be used now (busy, unavailable or damaged);
   // it is tried again at every save.
-  static bool open(const std::filesystem::path& data_dir);
+  static bool open(std::shared_ptr<const pf::DataDir> data_dir);
   static void close();
   // The open store, or null before open().
   static pf::KvStore* store();
@@ -21,7 +22,7 @@ struct load_save {
 
   // What the store holds, read whole: a save (every key it holds, with
   // have_save), no save, one it cannot read now (busy or unavailable: left as
-  // it is), or a damaged store (any read error).
+  // it is), or a damaged store (any read error, or a value of the wrong kind).
   enum class Copy { none, save, not_now, damaged };
   static Copy read(nlohmann::json& record);
 

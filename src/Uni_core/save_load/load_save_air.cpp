@@ -28,8 +28,8 @@ void count_failure(const char* what) {
 
 }  // namespace
 
-void load_save_air::open(const std::filesystem::path& documents_dir) {
-  g_file.emplace(documents_dir, main_param::file_save_air);
+void load_save_air::open(std::shared_ptr<const pf::DataDir> documents_dir) {
+  g_file.emplace(std::move(documents_dir), main_param::file_save_air);
   g_file->remove_stale_temporaries();
   g_seen = Seen::unknown;
   g_failures = 0;
@@ -49,7 +49,8 @@ std::optional<nlohmann::json> load_save_air::loadState() {
     return std::nullopt;
   }
   std::optional<nlohmann::json> record = g_file->read(game_save::list_limit);
-  if (!record || !record->is_object()) {
+  // A value of the wrong kind makes the file as unreadable as a cut one.
+  if (!record || !game_save::kinds_hold(*record)) {
     g_seen = Seen::unreadable;
     return std::nullopt;
   }
@@ -71,7 +72,7 @@ bool load_save_air::set_aside_unreadable() {
   if (!g_file) return false;
   if (g_seen == Seen::unknown) loadState();
   if (g_seen != Seen::unreadable || !g_file->exists()) return true;
-  auto kept = pf::set_aside(g_file->path().parent_path(), main_param::file_save_air);
+  auto kept = pf::set_aside(*g_file->dir(), main_param::file_save_air);
   if (!kept) return false;
   g_seen = Seen::readable;
   if (!g_told_aside) {

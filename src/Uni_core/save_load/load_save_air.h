@@ -1,15 +1,17 @@
 #pragma once
 // The game_save in the save file main_param::file_save_air: one serialised
 // record, replaced whole on every write.
-#include <filesystem>
+#include <memory>
 #include <optional>
 
 #include <nlohmann/json.hpp>
 
+#include "platform/data_dir.h"
+
 struct load_save_air {
   // The save file lives in `documents_dir`. Temporary files that an earlier
   // run left behind when it died mid-write are removed.
-  static void open(const std::filesystem::path& documents_dir);
+  static void open(std::shared_ptr<const pf::DataDir> documents_dir);
   static void close();
 
   // Writes the whole record, have_save = 1. An existing file that cannot be
@@ -18,7 +20,8 @@ struct load_save_air {
   // stderr. False on failure.
   static bool saveState();
 
-  // The record in the file, or nothing when it is missing or cannot be read back whole.
+  // The record in the file, or nothing when it is missing, cannot be read back
+  // whole or holds a value of the wrong kind.
   static std::optional<nlohmann::json> loadState();
 
   // What the file holds: a record, nothing, or a file that cannot be read.

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
-#include <system_error>
 
 #include <nlohmann/json.hpp>
 
@@ -20,14 +19,11 @@ bool g_last_kept = false;
 double g_last_time = 0;
 }
 
-bool open(const std::filesystem::path& data_dir, const std::filesystem::path& documents_dir) {
-  std::error_code ec;
-  std::filesystem::create_directories(data_dir, ec);
-  std::filesystem::create_directories(documents_dir, ec);
+bool open(std::shared_ptr<const pf::DataDir> data_dir, std::shared_ptr<const pf::DataDir> documents_dir) {
   g_last_kept = false;
   g_last_time = 0;
-  load_save_air::open(documents_dir);
-  return load_save::open(data_dir);
+  load_save_air::open(std::move(documents_dir));
+  return load_save::open(std::move(data_dir));
 }
 
 void close() {

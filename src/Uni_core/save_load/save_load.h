@@ -1,15 +1,18 @@
 #pragma once
 // What the shell calls to keep the game: open both places at start, load once,
 // and write both whenever the game must not lose what it has.
-#include <filesystem>
+#include <memory>
+
+#include "platform/data_dir.h"
 
 namespace save_load {
 
 // Opens the local store in `data_dir` and names the save file in
-// `documents_dir` (each created when missing). False when the store cannot be
+// `documents_dir`: both kept in those directories as they were opened, even
+// should they be moved while the game runs. False when the store cannot be
 // used now; the game still runs, keeps its save in the file and tries the
 // store again at every save.
-bool open(const std::filesystem::path& data_dir, const std::filesystem::path& documents_dir);
+bool open(std::shared_ptr<const pf::DataDir> data_dir, std::shared_ptr<const pf::DataDir> documents_dir);
 void close();
 
 enum class Source { none, store, file };
