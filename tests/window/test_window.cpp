@@ -276,7 +276,10 @@ class Real_window : public ::testing::Test {
     while (Clock::now() < deadline) {
       sleep_ms(100);
       Bitmap now = capture();
-      if (now.width() != w || now.height() != h) {
+      // Not that size yet, or not drawn yet (one colour): a slow start, as
+      // under the sanitizers, is still starting.
+      if (now.width() != w || now.height() != h ||
+          apart(now, Bitmap::solid(w, h, now.pixel(0, 0))).pixels == 0) {
         last = {};
         continue;
       }
