@@ -55,7 +55,9 @@ int main(int argc, char** argv) {
   ok = pf::ObjectFile(pf::DataDir::open(dir), "seed_odd_values.bin").write(odd) && ok;
 
   // Not a record at all.
-  ok = pf::ObjectFile(pf::DataDir::open(dir), "seed_not_a_record.bin").write(nlohmann::json::array({1, "two", 3.5})) && ok;
+  ok = pf::ObjectFile(pf::DataDir::open(dir), "seed_not_a_record.bin")
+           .write(nlohmann::json::array({1, "two", 3.5})) &&
+       ok;
 
   // Items nested in each other far beyond any save: indefinite-length text and
   // byte strings (a string of strings of ...), the same as a record's key, and

@@ -118,7 +118,8 @@ void settle(const pf::Purchase p, const char* event) {
 // kept ids run over, so that a long session never pushes out an order that
 // the store still owns.
 void ask_inventory_when_full() {
-  if (main_param::credited_orders.size() <= game_save::kKeptOrders || !Main::billing || sv().inventory_asked)
+  if (main_param::credited_orders.size() <= game_save::kKeptOrders || !Main::billing ||
+      sv().inventory_asked)
     return;
   sv().inventory_asked = true;
   Main::billing->load_inventory();

@@ -36,8 +36,7 @@ pf::AppHandlers shell_handlers() {
 
 // Class set-up, the services, then the construction (start-up).
 void start_game(const pf::Settings& s, const std::shared_ptr<const pf::DataDir>& data_dir,
-                const std::string& assets_dir, pf::DisplayList& display, int stage_w,
-                int stage_h) {
+                const std::string& assets_dir, pf::DisplayList& display, int stage_w, int stage_h) {
   Main::runtime.display = &display;
   Main::runtime.screen_w = stage_w;
   Main::runtime.screen_h = stage_h;
@@ -74,10 +73,11 @@ bool can_keep_progress_in(const pf::DataDir& data_dir, const pf::Settings& s) {
   if (!s.headless) {
     const std::string lang = s.lang.empty() ? pf::device_language() : s.lang;
     if (lang == "ru")
-      pf::show_error_box("Brickvale", "Brickvale не может сохранять прогресс в папке\n" + dir +
-                                          ":\nв ней нельзя создать файл (" + why +
-                                          ").\nЗапустите игру с --data-dir и папкой, в которую можно "
-                                          "записывать.");
+      pf::show_error_box("Brickvale",
+                         "Brickvale не может сохранять прогресс в папке\n" + dir +
+                             ":\nв ней нельзя создать файл (" + why +
+                             ").\nЗапустите игру с --data-dir и папкой, в которую можно "
+                             "записывать.");
     else
       pf::show_error_box("Brickvale", "Brickvale cannot keep your progress in\n" + dir +
                                           ":\nno file can be made there (" + why +

@@ -7,7 +7,8 @@
 
 namespace pf {
 
-JsonlAnalytics::JsonlAnalytics(std::shared_ptr<const DataDir> dir, std::function<double()> clock, bool enabled)
+JsonlAnalytics::JsonlAnalytics(std::shared_ptr<const DataDir> dir, std::function<double()> clock,
+                               bool enabled)
     : dir_(std::move(dir)), clock_(std::move(clock)), enabled_(enabled && dir_) {}
 
 void JsonlAnalytics::start_session(const std::string&) {

@@ -29,7 +29,8 @@ class JsonlAnalytics : public AnalyticsClient {
 
   // `enabled` false (--analytics=none) or no directory: nothing is written,
   // not even the file. `clock` gives milliseconds since the epoch for each line.
-  JsonlAnalytics(std::shared_ptr<const DataDir> dir, std::function<double()> clock, bool enabled = true);
+  JsonlAnalytics(std::shared_ptr<const DataDir> dir, std::function<double()> clock,
+                 bool enabled = true);
 
   // The key identifies the app to a real service; it is never written here.
   void start_session(const std::string& app_key) override;

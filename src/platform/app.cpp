@@ -58,8 +58,8 @@ std::string no_display() {
   const char* asked = SDL_GetHint(SDL_HINT_VIDEODRIVER);
   if ((asked && *asked) || !shows_nothing()) return {};
   const char* x = SDL_getenv("DISPLAY");
-  const std::string why =
-      x && *x ? "the display " + utf8::quote(x) + " cannot be opened" : std::string("DISPLAY is not set");
+  const std::string why = x && *x ? "the display " + utf8::quote(x) + " cannot be opened"
+                                  : std::string("DISPLAY is not set");
   return "no display to show the window on (" + why +
          "); to run without one, use --headless --script FILE";
 }

@@ -194,7 +194,8 @@ struct DemoStore::Impl {
       return;
     }
     // At the last number it stays there: the time still tells the orders apart.
-    std::string order = "DEMO-" + std::to_string(next_order) + "-" + millis_text(clock ? clock() : 0);
+    std::string order =
+        "DEMO-" + std::to_string(next_order) + "-" + millis_text(clock ? clock() : 0);
     if (next_order < kLastOrder) ++next_order;
     Purchase p{product, order};
     // On disk before it is reported, so a crash before the credit loses nothing.

@@ -60,9 +60,10 @@ std::shared_ptr<const DataDir> DataDir::open(const std::filesystem::path& path) 
   // The descriptor's own name in /proc resolves to the directory itself
   // wherever it has gone; only used when it really does.
   const std::string by_fd = "/proc/self/fd/" + std::to_string(fd);
-  struct stat held {}, named {};
-  if (::fstat(fd, &held) == 0 && ::stat(by_fd.c_str(), &named) == 0 && held.st_dev == named.st_dev &&
-      held.st_ino == named.st_ino)
+  struct stat held {};
+  struct stat named {};
+  if (::fstat(fd, &held) == 0 && ::stat(by_fd.c_str(), &named) == 0 &&
+      held.st_dev == named.st_dev && held.st_ino == named.st_ino)
     d->library_prefix_ = by_fd + "/";
 #endif
   return d;
@@ -107,7 +108,8 @@ int DataDir::open_file(const std::string& name, int flags, mode_t mode) const {
   return fd;
 }
 
-std::optional<std::vector<uint8_t>> DataDir::read(const std::string& name, std::size_t max_bytes) const {
+std::optional<std::vector<uint8_t>> DataDir::read(const std::string& name,
+                                                  std::size_t max_bytes) const {
   // Not blocking on a pipe someone put in its place; no effect on a file.
   const int fd = open_file(name, O_RDONLY | O_NONBLOCK);
   if (fd < 0) return std::nullopt;
@@ -134,9 +136,12 @@ std::optional<std::vector<uint8_t>> DataDir::read(const std::string& name, std::
 bool DataDir::create(const std::string& name, const std::vector<uint8_t>& bytes) const {
   const int fd = open_file(name, O_WRONLY | O_CREAT | O_EXCL, 0644);
   if (fd < 0) return false;
-  bool good = write_all(fd, reinterpret_cast<const char*>(bytes.data()), bytes.size()) && ::fsync(fd) == 0;
-  if (!good) close_keeping_errno(fd);
-  else good = ::close(fd) == 0;
+  bool good =
+      write_all(fd, reinterpret_cast<const char*>(bytes.data()), bytes.size()) && ::fsync(fd) == 0;
+  if (!good)
+    close_keeping_errno(fd);
+  else
+    good = ::close(fd) == 0;
   if (!good) {
     const int e = errno;
     ::unlinkat(fd_, name.c_str(), 0);

@@ -87,8 +87,8 @@ class DataDir {
   std::filesystem::path path_;
   std::string error_;
   int fd_ = -1;
-  int open_errno_ = 0;           // why it could not be opened
-  bool readable_ = false;        // opened for reading: listable, lockable, syncable
+  int open_errno_ = 0;          // why it could not be opened
+  bool readable_ = false;       // opened for reading: listable, lockable, syncable
   std::string library_prefix_;  // "/proc/self/fd/N/", when that reaches it
 };
 

@@ -84,14 +84,14 @@ void DisplayList::touch(TouchPhase phase, float sx, float sy) {
 
 void DisplayList::touch_window(TouchPhase phase, float wx, float wy) {
   if (!running_ || shown_.empty()) return;
-  if (phase == TouchPhase::Begin &&
-      !(wx >= float(shown_.x0) && wx < float(shown_.x1) && wy >= float(shown_.y0) &&
-        wy < float(shown_.y1))) {
+  if (phase == TouchPhase::Begin && !(wx >= float(shown_.x0) && wx < float(shown_.x1) &&
+                                      wy >= float(shown_.y0) && wy < float(shown_.y1))) {
     stage_.cancel_touch();
     return;
   }
   // Pixel centres map to pixel centres, as the picture is scaled.
-  const double kx = double(vw_) / (shown_.x1 - shown_.x0), ky = double(vh_) / (shown_.y1 - shown_.y0);
+  const double kx = double(vw_) / (shown_.x1 - shown_.x0),
+               ky = double(vh_) / (shown_.y1 - shown_.y0);
   stage_.touch(phase, float((wx + 0.5 - shown_.x0) * kx - 0.5),
                float((wy + 0.5 - shown_.y0) * ky - 0.5));
 }

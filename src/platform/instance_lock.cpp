@@ -23,8 +23,8 @@ int lock_now(int fd) {
 
 }  // namespace
 
-std::unique_ptr<InstanceLock> InstanceLock::acquire(std::shared_ptr<const DataDir> dir, Outcome& outcome,
-                                                    std::string& error) {
+std::unique_ptr<InstanceLock> InstanceLock::acquire(std::shared_ptr<const DataDir> dir,
+                                                    Outcome& outcome, std::string& error) {
   if (!dir || !dir->ok()) {
     outcome = Outcome::failed;
     error = dir ? dir->error() : "no data directory";
@@ -36,7 +36,8 @@ std::unique_ptr<InstanceLock> InstanceLock::acquire(std::shared_ptr<const DataDi
   const int dir_error = directory_lock_fails_with ? directory_lock_fails_with : dir->lock();
   if (dir_error == EWOULDBLOCK) {
     outcome = Outcome::in_use;
-    error = "cannot lock " + utf8::quote_path(dir->path().string()) + ": " + std::strerror(dir_error);
+    error =
+        "cannot lock " + utf8::quote_path(dir->path().string()) + ": " + std::strerror(dir_error);
     return nullptr;
   }
   // Earlier versions lock only the file: it is taken too, so that one of them
@@ -53,14 +54,16 @@ std::unique_ptr<InstanceLock> InstanceLock::acquire(std::shared_ptr<const DataDi
   if (file_error == EWOULDBLOCK) {
     release();
     outcome = Outcome::in_use;
-    error = "cannot lock " + utf8::quote_path(dir->shown(kFile).string()) + ": " + std::strerror(file_error);
+    error = "cannot lock " + utf8::quote_path(dir->shown(kFile).string()) + ": " +
+            std::strerror(file_error);
     return nullptr;
   }
   if (dir_error != 0 && file_error != 0) {
     release();
     outcome = Outcome::failed;
-    error = "cannot lock " + utf8::quote_path(dir->path().string()) + " (" + std::strerror(dir_error) +
-            ") nor " + utf8::quote_path(dir->shown(kFile).string()) + " (" + std::strerror(file_error) + ")";
+    error = "cannot lock " + utf8::quote_path(dir->path().string()) + " (" +
+            std::strerror(dir_error) + ") nor " + utf8::quote_path(dir->shown(kFile).string()) +
+            " (" + std::strerror(file_error) + ")";
     return nullptr;
   }
   std::unique_ptr<InstanceLock> lock(new InstanceLock());

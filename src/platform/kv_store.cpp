@@ -120,10 +120,11 @@ bool KvStore::connect() {
   // Through the directory the game holds, wherever it is now.
   const std::string name = dir_->library_name(file_name_);
   sqlite3_vfs* vfs = vfs_taking_names_as_given();
-  int rc = name.empty() || !vfs ? SQLITE_CANTOPEN
-                                : sqlite3_open_v2(name.c_str(), &db_,
-                                                  SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
-                                                  vfs->zName);
+  int rc = name.empty() || !vfs
+               ? SQLITE_CANTOPEN
+               : sqlite3_open_v2(name.c_str(), &db_,
+                                 SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
+                                 vfs->zName);
   if (rc != SQLITE_OK) {
     disconnect();
     health_ = Health::unavailable;

@@ -278,7 +278,8 @@ bool ObjectFile::write(const json& value) const {
   std::string tmp;
   bool made = false;
   for (int attempt = 0; !made && attempt < 8; ++attempt) {
-    tmp = name_ + "." + std::to_string(long(::getpid())) + "-" + std::to_string(g_temp_counter++) + ".tmp";
+    tmp = name_ + "." + std::to_string(long(::getpid())) + "-" + std::to_string(g_temp_counter++) +
+          ".tmp";
     made = dir_->create(tmp, bytes);
     if (!made && errno != EEXIST) return false;
   }
@@ -295,12 +296,14 @@ void ObjectFile::remove_stale_temporaries() const {
   if (!valid_) return;
   for (const std::string& n : dir_->names()) {
     // Today's names, and the one name earlier versions used.
-    if ((has_affixes(n, name_ + ".", ".tmp") || n == name_ + ".tmp") && dir_->kind(n) == DataDir::Kind::file)
+    if ((has_affixes(n, name_ + ".", ".tmp") || n == name_ + ".tmp") &&
+        dir_->kind(n) == DataDir::Kind::file)
       dir_->remove(n);
   }
 }
 
-std::optional<std::filesystem::path> set_aside(const DataDir& dir, const std::string& name, int keep) {
+std::optional<std::filesystem::path> set_aside(const DataDir& dir, const std::string& name,
+                                               int keep) {
   if (!plain_file_name(name) || dir.kind(name) == DataDir::Kind::missing) return std::nullopt;
 
   // "<name>.YYYYMMDD-HHMMSS-mmm.bad": the names sort as the copies were made.
@@ -331,7 +334,8 @@ std::optional<std::filesystem::path> set_aside(const DataDir& dir, const std::st
   const std::string prefix = name + ".";
   for (const std::string& n : dir.names()) {
     // Only our own stamped copies: "<name>." + 19 characters + ".bad".
-    if (n == target || !has_affixes(n, prefix, ".bad") || n.size() != prefix.size() + 19 + 4) continue;
+    if (n == target || !has_affixes(n, prefix, ".bad") || n.size() != prefix.size() + 19 + 4)
+      continue;
     others.push_back({dir.modified_ns(n).value_or(INT64_MIN), n});
   }
   std::sort(others.begin(), others.end(), [](const Copy& a, const Copy& b) {

@@ -70,6 +70,7 @@ class ObjectFile {
 // has) and then keeps only `keep` of those copies: this one, and the newest of
 // the others by when they were last written. The copy's path (for messages),
 // or nothing when there was no such file or it could not be renamed.
-std::optional<std::filesystem::path> set_aside(const DataDir& dir, const std::string& name, int keep = 3);
+std::optional<std::filesystem::path> set_aside(const DataDir& dir, const std::string& name,
+                                               int keep = 3);
 
 }  // namespace pf

@@ -496,8 +496,10 @@ void fit_row(const uint32_t* s0, const uint32_t* s1, unsigned wy, int c0, int c1
   const __m128i zero = _mm_setzero_si128(), w0 = _mm_set1_epi16(short(128 - wy)),
                 w1 = _mm_set1_epi16(short(wy));
   for (; c + 2 <= c1; c += 2) {
-    const __m128i p0 = _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(s0 + c)), zero);
-    const __m128i p1 = _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(s1 + c)), zero);
+    const __m128i p0 =
+        _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(s0 + c)), zero);
+    const __m128i p1 =
+        _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(s1 + c)), zero);
     _mm_storeu_si128(reinterpret_cast<__m128i*>(row.data() + (c - c0)),
                      _mm_add_epi16(_mm_mullo_epi16(p0, w0), _mm_mullo_epi16(p1, w1)));
   }

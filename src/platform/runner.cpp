@@ -224,7 +224,8 @@ int Headless::run(const Script& script, const AppHandlers& h, std::string& error
         Bitmap shot = renderer_->read_pixels();
         if (shot.empty() || !shot.save_png(st.path)) {
           error = script.name + ":" + std::to_string(st.line) + ": cannot write the screenshot " +
-                  utf8::quote_path(st.path) + (shot.empty() ? "" : std::string(": ") + SDL_GetError());
+                  utf8::quote_path(st.path) +
+                  (shot.empty() ? "" : std::string(": ") + SDL_GetError());
           return 1;
         }
         break;

@@ -12,7 +12,6 @@
 
 #include "platform/utf8.h"
 
-
 namespace pf {
 namespace {
 
@@ -53,15 +52,15 @@ std::string too_long_argument(const CLI::App& app, const char* const* argv, int 
   const std::string_view arg = argv[i];
   if (arg.size() > 1 && arg[0] == '-') {
     const std::string name(arg.substr(0, arg.find('=')));
-    if (name.size() < arg.size() && app.get_option_no_throw(name))
-      return "the value of " + name;
+    if (name.size() < arg.size() && app.get_option_no_throw(name)) return "the value of " + name;
     return "the option " + utf8::quote(arg);
   }
   if (i > 1) {
     const std::string_view before = argv[i - 1];
-    const CLI::Option* opt = before.size() > 1 && before[0] == '-' && before.find('=') == before.npos
-                                 ? app.get_option_no_throw(std::string(before))
-                                 : nullptr;
+    const CLI::Option* opt =
+        before.size() > 1 && before[0] == '-' && before.find('=') == before.npos
+            ? app.get_option_no_throw(std::string(before))
+            : nullptr;
     if (opt && opt->get_items_expected_min() > 0) return "the value of " + std::string(before);
   }
   return "argument " + std::to_string(i);

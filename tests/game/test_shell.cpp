@@ -323,8 +323,10 @@ TEST_F(Shell, ClicksLandOnWhatTheFittedWindowShows) {
   const struct {
     int w, h;
     pf::IRect shown;
-  } sizes[] = {{1600, 600, {266, 0, 1333, 600}}, {900, 720, {0, 107, 900, 613}},
-               {1920, 1080, {0, 0, 1920, 1080}}, {640, 1000, {0, 320, 640, 680}},
+  } sizes[] = {{1600, 600, {266, 0, 1333, 600}},
+               {900, 720, {0, 107, 900, 613}},
+               {1920, 1080, {0, 0, 1920, 1080}},
+               {640, 1000, {0, 320, 640, 680}},
                {1280, 720, {0, 0, 1280, 720}}};
   for (const auto& s : sizes) {
     SCOPED_TRACE(std::to_string(s.w) + "x" + std::to_string(s.h));
@@ -342,8 +344,11 @@ TEST_F(Shell, ClicksLandOnWhatTheFittedWindowShows) {
     // below it: nothing on the stage hears of a touch there.
     int heard = 0;
     display->stage().on_touch = [&](pf::DisplayObject&, const pf::TouchEvent&) { ++heard; };
-    for (const auto& [x, y] : {std::pair{s.shown.x0 - 1.f, wy}, {float(s.shown.x0) / 2, wy},
-                               {float(s.shown.x1), wy}, {wx, s.shown.y0 - 1.f}, {wx, float(s.shown.y1)}}) {
+    for (const auto& [x, y] : {std::pair{s.shown.x0 - 1.f, wy},
+                               {float(s.shown.x0) / 2, wy},
+                               {float(s.shown.x1), wy},
+                               {wx, s.shown.y0 - 1.f},
+                               {wx, float(s.shown.y1)}}) {
       if (x < 0 || y < 0 || x >= float(s.w) || y >= float(s.h)) continue;
       display->touch_window(pf::TouchPhase::Begin, x, y);
       display->touch_window(pf::TouchPhase::Move, wx, wy);

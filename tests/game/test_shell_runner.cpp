@@ -51,8 +51,8 @@ struct Game_run {
 // or the command that runs it as another user.
 Game_run run_game(const std::string& args, const std::string& before = "",
                   const std::string& program = "'" BV_BINARY_DIR "/brickvale'") {
-  const std::string cmd =
-      "SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy " + before + " " + program + " " + args + " 2>&1";
+  const std::string cmd = "SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy " + before + " " + program +
+                          " " + args + " 2>&1";
   Game_run r;
   FILE* p = popen(cmd.c_str(), "r");
   if (!p) return r;
@@ -172,7 +172,8 @@ struct Pause_point {
 // placed after frame 151.
 void wait_for_first_save(const fs::path& data) {
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-  while (!fs::exists(data / main_param::file_save_air) && std::chrono::steady_clock::now() < deadline)
+  while (!fs::exists(data / main_param::file_save_air) &&
+         std::chrono::steady_clock::now() < deadline)
     std::this_thread::sleep_for(std::chrono::milliseconds(2));
   ASSERT_TRUE(fs::exists(data / main_param::file_save_air)) << "no first autosave";
 }
@@ -255,7 +256,8 @@ TEST(Headless_game, ASecondGameOnADataDirectoryInUseEndsWithoutWriting) {
                            write(d / "s.txt", "frames 400\n").string() + "'";
   pf::InstanceLock::Outcome outcome;
   std::string error;
-  auto held = pf::InstanceLock::acquire(pf::DataDir::open(data), outcome, error);  // as a first game holds it
+  auto held = pf::InstanceLock::acquire(pf::DataDir::open(data), outcome,
+                                        error);  // as a first game holds it
   ASSERT_TRUE(held) << error;
   const Game_run second = run_game(args);
   EXPECT_EQ(second.status, 1) << second.output;
@@ -383,9 +385,9 @@ TEST(Headless_game, EveryPackCreditedAndSavedButNotConsumedIsConsumedAtTheNextSt
       owned.push_back({{"product_id", packs[i].first}, {"order_id", orders.back()}});
     }
     put_in_file(data, a_save([&] {
-      main_param::real_money_coin = 5000;
-      main_param::credited_orders = orders;
-    }));
+                  main_param::real_money_coin = 5000;
+                  main_param::credited_orders = orders;
+                }));
     ASSERT_TRUE(pf::ObjectFile(pf::DataDir::open(data), pf::DemoStore::kInventoryFile)
                     .write({{"next_order", n + 1}, {"owned", owned}}));
     const Game_run r = run_game(headless(data, script));
@@ -414,7 +416,8 @@ TEST(Headless_game, AGameWritesOnlyIntoTheDirectoryItLockedWhenThatIsMoved) {
   const Pause_point pause(d / "pause.png");
   // Past its first autosave, the first game waits while the directory moves
   // and the second game plays, then saves twice more and quits.
-  const fs::path long_run = write(d / "long.txt", "frames 200\n" + pause.step() + "frames 400\nquit\n");
+  const fs::path long_run =
+      write(d / "long.txt", "frames 200\n" + pause.step() + "frames 400\nquit\n");
   const fs::path second_run = write(d / "build.txt", build_houses(60) + "quit\n");
   const fs::path look = write(d / "look.txt", "frames 5\nquit\n");
 
@@ -445,7 +448,8 @@ TEST(Headless_game, AGameWritesOnlyIntoTheDirectoryItLockedWhenThatIsMoved) {
 // the game says so once and plays on.
 TEST(Headless_game, ADirectoryThatMayNotBeReadStillTakesOneGameAtATime) {
   namespace up = unprivileged;
-  const fs::path data = up::directory("game_write_only", fs::perms::owner_write | fs::perms::owner_exec);
+  const fs::path data =
+      up::directory("game_write_only", fs::perms::owner_write | fs::perms::owner_exec);
   ASSERT_FALSE(data.empty()) << "cannot hand the directory to an unprivileged user";
   ASSERT_TRUE(up::cannot_list(data)) << "the mode does not keep the test's user from reading";
   const fs::path shared = data.parent_path();  // every user may reach what is in it
@@ -453,19 +457,23 @@ TEST(Headless_game, ADirectoryThatMayNotBeReadStillTakesOneGameAtATime) {
   // where the user cannot reach.
   std::string program = "'" BV_BINARY_DIR "/brickvale'";
   const bool reachable = up::run([] {
-    return access(BV_BINARY_DIR "/brickvale", X_OK) == 0 && access(BV_BINARY_DIR "/assets/pictures", R_OK | X_OK) == 0
-               ? 0 : 1;
-  }) == 0;
+                           return access(BV_BINARY_DIR "/brickvale", X_OK) == 0 &&
+                                          access(BV_BINARY_DIR "/assets/pictures", R_OK | X_OK) == 0
+                                      ? 0
+                                      : 1;
+                         }) == 0;
   if (!reachable) {
     fs::create_directories(shared / "program");
     fs::copy_file(BV_BINARY_DIR "/brickvale", shared / "program" / "brickvale");
     fs::copy(BV_BINARY_DIR "/assets", shared / "program" / "assets", fs::copy_options::recursive);
     program = "'" + (shared / "program" / "brickvale").string() + "'";
   }
-  if (up::root()) program = "setpriv --reuid=" + std::to_string(up::uid()) + " --regid=" + std::to_string(up::gid()) +
-                            " --clear-groups -- " + program;
+  if (up::root())
+    program = "setpriv --reuid=" + std::to_string(up::uid()) +
+              " --regid=" + std::to_string(up::gid()) + " --clear-groups -- " + program;
   const Pause_point pause(shared / "pause.png");
-  const fs::path long_run = write(shared / "long.txt", "frames 200\n" + pause.step() + "frames 10\nquit\n");
+  const fs::path long_run =
+      write(shared / "long.txt", "frames 200\n" + pause.step() + "frames 10\nquit\n");
   const fs::path short_run = write(shared / "short.txt", "frames 10\nquit\n");
 
   Running_game first = start_game(headless(data, long_run), shared / "first.txt", program);
@@ -473,7 +481,8 @@ TEST(Headless_game, ADirectoryThatMayNotBeReadStillTakesOneGameAtATime) {
   const Game_run second = run_game(headless(data, short_run), "", program);
   pause.release();
   EXPECT_EQ(second.status, 1) << second.output;
-  EXPECT_NE(second.output.find("another Brickvale is already running"), std::string::npos) << second.output;
+  EXPECT_NE(second.output.find("another Brickvale is already running"), std::string::npos)
+      << second.output;
   EXPECT_EQ(first.wait(), 0) << read_bytes(first.out);
   EXPECT_EQ(read_bytes(first.out).find("cannot lock"), std::string::npos) << read_bytes(first.out);
 
@@ -487,7 +496,8 @@ TEST(Headless_game, ADirectoryThatMayNotBeReadStillTakesOneGameAtATime) {
        at = unlocked.output.find("cannot lock", at + 1))
     ++said;
   EXPECT_EQ(said, 1u) << unlocked.output;
-  EXPECT_NE(unlocked.output.find("going on without knowing whether another game uses"), std::string::npos)
+  EXPECT_NE(unlocked.output.find("going on without knowing whether another game uses"),
+            std::string::npos)
       << unlocked.output;
   up::remove(data);
   fs::remove_all(shared);
@@ -513,7 +523,8 @@ TEST(Headless_game, AStoreValueOfTheWrongKindLetsTheIntactFileLoad) {
   EXPECT_NE(r.output.find("the local store was damaged"), std::string::npos) << r.output;
   const nlohmann::json after = saved(data);
   EXPECT_EQ(after["main_param_total_money"], 4321.0);
-  EXPECT_TRUE(after["Lworkers_workers_array"] == game["Lworkers_workers_array"]) << "other builders";
+  EXPECT_TRUE(after["Lworkers_workers_array"] == game["Lworkers_workers_array"])
+      << "other builders";
 }
 
 // The city button ends the tutorial, and a restart keeps it ended.
@@ -621,7 +632,8 @@ TEST(Headless_game, NoFileInTheDataDirectoryGetsRoundTheOneGameLock) {
     if (!w.before()) continue;
     pf::InstanceLock::Outcome outcome;
     std::string error;
-    auto first = pf::InstanceLock::acquire(pf::DataDir::open(data), outcome, error);  // as a first game holds it
+    auto first = pf::InstanceLock::acquire(pf::DataDir::open(data), outcome,
+                                           error);  // as a first game holds it
     ASSERT_TRUE(first) << error;
     if (w.delete_while_held) fs::remove(lock_file);
     setenv("BV_DATA_DIR", data.c_str(), 1);  // the shell passes its bytes as they are
@@ -742,11 +754,13 @@ class Unwritable_dirs {
     fs::create_directories(ro);
     write(ro / main_param::file_save_air, "an earlier save");
     std::string ro_as;
-    if (root_ && std::system(("chattr +i " + sh_quote(ro.string()) + " 2>/dev/null").c_str()) == 0) {
+    if (root_ &&
+        std::system(("chattr +i " + sh_quote(ro.string()) + " 2>/dev/null").c_str()) == 0) {
       frozen_ = ro;
     } else {
       fs::permissions(ro, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
-                              fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec);
+                              fs::perms::group_exec | fs::perms::others_read |
+                              fs::perms::others_exec);
       read_only_ = ro;
       if (root_) ro_as = as_nobody;
     }
@@ -777,7 +791,8 @@ class Unwritable_dirs {
   }
   ~Unwritable_dirs() {
     if (!frozen_.empty()) std::system(("chattr -i " + sh_quote(frozen_.string())).c_str());
-    if (!read_only_.empty()) fs::permissions(read_only_, fs::perms::owner_all, fs::perm_options::add);
+    if (!read_only_.empty())
+      fs::permissions(read_only_, fs::perms::owner_all, fs::perm_options::add);
   }
   // Leaves no immutable directory behind from a run that ended half way.
   static void thaw(const fs::path& d) {
@@ -800,8 +815,8 @@ fs::path tmp_dir_thawed() {
 
 // The one line a game on an unwritable data directory says.
 void expect_said_unwritable(const std::string& output, const fs::path& dir) {
-  const std::string head = "brickvale: progress cannot be kept in the data directory \"" + dir.string() +
-                           "\": no file can be made there (";
+  const std::string head = "brickvale: progress cannot be kept in the data directory \"" +
+                           dir.string() + "\": no file can be made there (";
   const std::string tail = "); choose another with --data-dir DIR\n";
   EXPECT_EQ(output.rfind(head, 0), 0u) << output;
   EXPECT_TRUE(output.size() > head.size() + tail.size() &&
@@ -850,19 +865,23 @@ TEST(Headless_game, AnArtworkFolderWithoutPicturesIsNamedInOneLineAndTheGameEnds
       {d / "missing", "does not exist"},
       {file, "is not a folder"},
       {d / "empty", "holds no pictures (none in \"" + (d / "empty" / "pictures").string() + "\")"},
-      {d / "no_png", "holds no pictures (none in \"" + (d / "no_png" / "pictures").string() + "\")"},
+      {d / "no_png",
+       "holds no pictures (none in \"" + (d / "no_png" / "pictures").string() + "\")"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.assets.string());
     const fs::path data = d / "data";
     const Game_run r = run_game("--assets '" + c.assets.string() + "' " + headless(data, script));
     EXPECT_EQ(r.status, 1) << r.output;
-    EXPECT_EQ(r.output, "brickvale: the artwork folder \"" + c.assets.string() + "\" " + c.says + "\n");
+    EXPECT_EQ(r.output,
+              "brickvale: the artwork folder \"" + c.assets.string() + "\" " + c.says + "\n");
     EXPECT_FALSE(fs::exists(data));  // nothing made
   }
-  const Game_run some = run_game("--assets '" + (d / "some").string() + "' " + headless(d / "data", script));
+  const Game_run some =
+      run_game("--assets '" + (d / "some").string() + "' " + headless(d / "data", script));
   EXPECT_EQ(some.status, 0) << some.output;
-  EXPECT_NE(some.output.find("brickvale: no picture named \"houses_bg\"\n"), std::string::npos) << some.output;
+  EXPECT_NE(some.output.find("brickvale: no picture named \"houses_bg\"\n"), std::string::npos)
+      << some.output;
   EXPECT_EQ(some.output.find("no picture named \"but_3\""), std::string::npos) << some.output;
 }
 
@@ -872,11 +891,11 @@ TEST(Headless_game, AnEmptyXdgDataHomeKeepsTheSaveUnderHome) {
   const fs::path d = tmp_dir(), home = d / "home";
   fs::create_directories(home);
   const fs::path script = write(d / "s.txt", "frames 5\n");
-  const Game_run r =
-      run_game("--headless --size 800x480 --script '" + script.string() + "'",
-               "HOME=" + sh_quote(home.string()) + " XDG_DATA_HOME=");
+  const Game_run r = run_game("--headless --size 800x480 --script '" + script.string() + "'",
+                              "HOME=" + sh_quote(home.string()) + " XDG_DATA_HOME=");
   ASSERT_EQ(r.status, 0) << r.output;
-  EXPECT_TRUE(fs::exists(home / ".local" / "share" / "Brickvale" / "brickvale" / main_param::file_save_air))
+  EXPECT_TRUE(
+      fs::exists(home / ".local" / "share" / "Brickvale" / "brickvale" / main_param::file_save_air))
       << r.output;
 }
 
@@ -894,14 +913,20 @@ TEST(Headless_game, MessagesNameTheOptionTheReasonAndThePathQuoted) {
     int status;
     std::string says;
   } cases[] = {
-      {"--data-dir '" + long_path + "'", 2, "brickvale: the value of --data-dir is longer than 4096 bytes\n"},
+      {"--data-dir '" + long_path + "'", 2,
+       "brickvale: the value of --data-dir is longer than 4096 bytes\n"},
       {"--size 800x480 --data-dir='" + long_path + "'", 2,
        "brickvale: the value of --data-dir is longer than 4096 bytes\n"},
-      {"--adverts=" + std::string(5000, 'n'), 2, "brickvale: the value of --adverts is longer than 4096 bytes\n"},
+      {"--adverts=" + std::string(5000, 'n'), 2,
+       "brickvale: the value of --adverts is longer than 4096 bytes\n"},
       {"--headless --script '" + (d / "s.txt").string() + "' --data-dir '" + file.string() + "'", 1,
-       "brickvale: cannot use the data directory \"" + file.string() + "\": it is a file, not a directory\n"},
-      {"--headless --script '" + (d / "s.txt").string() + "' --data-dir '" + (file / "under").string() + "'", 1,
-       "brickvale: cannot use the data directory \"" + (file / "under").string() + "\": Not a directory\n"},
+       "brickvale: cannot use the data directory \"" + file.string() +
+           "\": it is a file, not a directory\n"},
+      {"--headless --script '" + (d / "s.txt").string() + "' --data-dir '" +
+           (file / "under").string() + "'",
+       1,
+       "brickvale: cannot use the data directory \"" + (file / "under").string() +
+           "\": Not a directory\n"},
       {headless(d / "data", script), 1,
        "brickvale: " + script.string() + ":2: cannot write the screenshot \"" + d.string() +
            "/no such dir\\x1b[2J/shot.png\": No such file or directory\n"},
@@ -919,7 +944,10 @@ TEST(Headless_game, MessagesNameTheOptionTheReasonAndThePathQuoted) {
 TEST(Headless_game, AScriptThatBeginsWithAByteOrderMarkRuns) {
   const fs::path d = tmp_dir();
   const fs::path shot = d / "out.png";
-  const fs::path script = write_bytes(d / "s.txt", "\xEF\xBB\xBF" "frames 3\nscreenshot " + shot.string() + "\n");
+  const fs::path script = write_bytes(d / "s.txt",
+                                      "\xEF\xBB\xBF"
+                                      "frames 3\nscreenshot " +
+                                          shot.string() + "\n");
   const Game_run r = run_game(headless(d / "data", script));
   EXPECT_EQ(r.status, 0) << r.output;
   EXPECT_EQ(r.output, "");
@@ -931,8 +959,8 @@ namespace {
 // The game windowed, its environment changed as given (nullptr unsets a
 // variable), both streams to `out`, run by the command `as` when one is given.
 pid_t start_windowed(const std::vector<std::string>& args,
-                     const std::vector<std::pair<std::string, const char*>>& env, const fs::path& out,
-                     const std::string& as) {
+                     const std::vector<std::pair<std::string, const char*>>& env,
+                     const fs::path& out, const std::string& as) {
   std::vector<std::string> vars;
   for (char** e = environ; *e; ++e) {
     const std::string v = *e;
@@ -975,8 +1003,8 @@ struct Window_run {
 // write, it says that its autosave could not be written. A game that plays is then asked to
 // quit, as a window manager asks.
 Window_run run_windowed(const std::vector<std::string>& args,
-                        const std::vector<std::pair<std::string, const char*>>& env, const fs::path& data,
-                        const fs::path& out, const std::string& as = "") {
+                        const std::vector<std::pair<std::string, const char*>>& env,
+                        const fs::path& data, const fs::path& out, const std::string& as = "") {
   Window_run r;
   const pid_t pid = start_windowed(args, env, out, as);
   if (pid < 0) return r;
@@ -1015,7 +1043,10 @@ TEST(Windowed_game, WithoutADisplayItSaysSoAndEndsUnlessADriverIsNamed) {
   const char* wrong_display = ":9999";
   ASSERT_FALSE(fs::exists("/tmp/.X11-unix/X9999")) << "a display runs on " << wrong_display;
   const std::vector<std::pair<std::string, const char*>> no_display = {
-      {"DISPLAY", nullptr}, {"WAYLAND_DISPLAY", nullptr}, {"SDL_VIDEODRIVER", nullptr}, {"SDL_AUDIODRIVER", "dummy"}};
+      {"DISPLAY", nullptr},
+      {"WAYLAND_DISPLAY", nullptr},
+      {"SDL_VIDEODRIVER", nullptr},
+      {"SDL_AUDIODRIVER", "dummy"}};
   const struct {
     const char* what;
     const char* display;
@@ -1046,11 +1077,12 @@ TEST(Windowed_game, WithoutADisplayItSaysSoAndEndsUnlessADriverIsNamed) {
     ASSERT_EQ(dirs.problem, "");
     const fs::path ro = dirs.cases.front().dir;
     const auto before = listing(ro);
-    const Window_run r =
-        run_windowed({"--data-dir", ro.string()}, no_display, ro, d / "out.txt", dirs.cases.front().as);
+    const Window_run r = run_windowed({"--data-dir", ro.string()}, no_display, ro, d / "out.txt",
+                                      dirs.cases.front().as);
     EXPECT_TRUE(r.ended) << r.output;
     EXPECT_EQ(r.status, 1) << r.output;
-    EXPECT_NE(r.output.find("brickvale: progress cannot be kept in the data directory \"" + ro.string() + "\""),
+    EXPECT_NE(r.output.find("brickvale: progress cannot be kept in the data directory \"" +
+                            ro.string() + "\""),
               std::string::npos)
         << r.output;
     EXPECT_EQ(listing(ro), before);

@@ -187,9 +187,11 @@ TEST(InstanceLock, WhereTheDirectoryCannotBeLockedTheFileIsTheLock) {
 // be opened only to reach its files, not to be locked itself: its lock file
 // keeps a second game out. Run as a user the mode binds.
 TEST(InstanceLock, ADirectoryThatMayNotBeReadStillTakesOneGame) {
-  const fs::path dir = unprivileged::directory("write_only", fs::perms::owner_write | fs::perms::owner_exec);
+  const fs::path dir =
+      unprivileged::directory("write_only", fs::perms::owner_write | fs::perms::owner_exec);
   ASSERT_FALSE(dir.empty()) << "cannot hand the directory to an unprivileged user";
-  ASSERT_TRUE(unprivileged::cannot_list(dir)) << "the mode does not keep the test's user from reading";
+  ASSERT_TRUE(unprivileged::cannot_list(dir))
+      << "the mode does not keep the test's user from reading";
   const int status = unprivileged::run([&] {
     std::unique_ptr<pf::InstanceLock> first, second, third;
     pf::InstanceLock::Outcome outcome;
@@ -204,6 +206,7 @@ TEST(InstanceLock, ADirectoryThatMayNotBeReadStillTakesOneGame) {
     return 0;
   });
   EXPECT_NE(status, unprivileged::kCannotDrop) << "could not run as an unprivileged user";
-  EXPECT_EQ(status, 0) << "10: the first game got no lock, 11: a second got in, 12: none after the first";
+  EXPECT_EQ(status, 0)
+      << "10: the first game got no lock, 11: a second got in, 12: none after the first";
   unprivileged::remove(dir);
 }

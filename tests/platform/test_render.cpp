@@ -772,8 +772,8 @@ class Render_window : public ::testing::TestWithParam<Window_path> {
       EXPECT_EQ(pf::testing::apart(shown, kept).pixels, 0) << pf::testing::apart(shown, kept);
       return;
     }
-    const pf::testing::Apart d =
-        pf::testing::apart(shown, pf::testing::fitted(kept, shown.width(), shown.height(), 0xFF000000u));
+    const pf::testing::Apart d = pf::testing::apart(
+        shown, pf::testing::fitted(kept, shown.width(), shown.height(), 0xFF000000u));
     EXPECT_LE(d.most, 2) << d;
   }
 };

@@ -210,8 +210,10 @@ TEST(Headless, FramesStepTheFakeClockAndScreenshotWritesAPng) {
   ASSERT_TRUE(parse("frames 1\nscreenshot /nonexistent/dir\x1b[2J/x.png\nframes 5\n", s, err));
   frames = 0;
   EXPECT_EQ(rt->run(s, h, err), 1);
-  EXPECT_EQ(err, "s.txt:2: cannot write the screenshot \"/nonexistent/dir\\x1b[2J/x.png\": No such file or "
-                 "directory");
+  EXPECT_EQ(
+      err,
+      "s.txt:2: cannot write the screenshot \"/nonexistent/dir\\x1b[2J/x.png\": No such file or "
+      "directory");
   EXPECT_EQ(frames, 1);
 }
 

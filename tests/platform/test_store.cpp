@@ -412,10 +412,12 @@ TEST(DataDir, FilesFollowTheDirectoryThatWasOpenedWhereverItGoes) {
     else
       fs::rename(at, away);
     fs::create_directories(at);  // another game's, made anew
-    if (!removed) fs::copy(away, at, fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+    if (!removed)
+      fs::copy(away, at, fs::copy_options::recursive | fs::copy_options::overwrite_existing);
     std::vector<std::string> before;
-    for (const auto& e : fs::directory_iterator(at)) before.push_back(e.path().filename().string() + "=" +
-                                                                      std::to_string(fs::file_size(e.path())));
+    for (const auto& e : fs::directory_iterator(at))
+      before.push_back(e.path().filename().string() + "=" +
+                       std::to_string(fs::file_size(e.path())));
     std::sort(before.begin(), before.end());
 
     EXPECT_EQ(file.write(json{{"n", 2}}), !removed);
@@ -438,8 +440,8 @@ TEST(DataDir, FilesFollowTheDirectoryThatWasOpenedWhereverItGoes) {
 
     // The directory at the old path is as the other game left it.
     std::vector<std::string> after;
-    for (const auto& e : fs::directory_iterator(at)) after.push_back(e.path().filename().string() + "=" +
-                                                                     std::to_string(fs::file_size(e.path())));
+    for (const auto& e : fs::directory_iterator(at))
+      after.push_back(e.path().filename().string() + "=" + std::to_string(fs::file_size(e.path())));
     std::sort(after.begin(), after.end());
     EXPECT_EQ(after, before);
     if (removed) {
@@ -460,9 +462,11 @@ TEST(DataDir, FilesFollowTheDirectoryThatWasOpenedWhereverItGoes) {
 // A directory that may be written and searched but not read (mode 0300): its
 // files are reached all the same, for a user the mode binds.
 TEST(DataDir, ADirectoryThatMayNotBeReadStillKeepsItsFiles) {
-  const fs::path at = unprivileged::directory("store_write_only", fs::perms::owner_write | fs::perms::owner_exec);
+  const fs::path at =
+      unprivileged::directory("store_write_only", fs::perms::owner_write | fs::perms::owner_exec);
   ASSERT_FALSE(at.empty()) << "cannot hand the directory to an unprivileged user";
-  ASSERT_TRUE(unprivileged::cannot_list(at)) << "the mode does not keep the test's user from reading";
+  ASSERT_TRUE(unprivileged::cannot_list(at))
+      << "the mode does not keep the test's user from reading";
   const int status = unprivileged::run([&] {
     const auto dir = pf::DataDir::open(at);
     if (!dir->ok() || !dir->names().empty()) return 10;

@@ -199,20 +199,23 @@ TEST_F(SaveTest, AValueOfTheWrongKindDamagesItsCopyAndTheIntactOneLoads) {
       } else {
         if (record["main_param_now_time"].is_number())
           record["main_param_now_time"] = record["main_param_now_time"].get<double>() + 1000;
-        if (c.value.size() == 1000000) record[c.key] = nulls(900000);  // a file of a megabyte at most
+        if (c.value.size() == 1000000)
+          record[c.key] = nulls(900000);  // a file of a megabyte at most
         const auto bytes = json::to_cbor(record);
         ASSERT_TRUE(pf::ObjectFile::decode(bytes.data(), bytes.size(), game_save::list_limit));
         put_bytes(save_file(), bytes);
       }
       ::testing::internal::CaptureStderr();
-      EXPECT_EQ(restart(12), damaged == Place::store ? save_load::Source::file : save_load::Source::store);
+      EXPECT_EQ(restart(12),
+                damaged == Place::store ? save_load::Source::file : save_load::Source::store);
       const std::string said = ::testing::internal::GetCapturedStderr();
       EXPECT_EQ(main_param::total_money, 777);
       EXPECT_EQ(Lcompany::level_company, 9);
       EXPECT_EQ(Main::sound_on, 0);
       EXPECT_EQ(buildings(), 55);
       size_t names_kept = 0;
-      for (size_t i = 0; i < names.size(); ++i) names_kept += Lworkers::workers_array[i].name == names[i];
+      for (size_t i = 0; i < names.size(); ++i)
+        names_kept += Lworkers::workers_array[i].name == names[i];
       EXPECT_EQ(names_kept, names.size());
       // The damaged copy is kept aside, and said so.
       if (damaged == Place::store) {
@@ -407,7 +410,9 @@ TEST_F(SaveTest, TwoWritersNeverMixTheirWrites) {
   std::atomic<int> bad_reads{0}, failed_writes{0};
   auto writer = [&](int who) {
     for (int n = 0; n < 150; ++n)
-      if (!pf::ObjectFile(pf::DataDir::open(docs), "tqzsave1.bin").write(json{{"writer", who}, {"n", n}, {"pad", std::string(20000, char('a' + who))}}))
+      if (!pf::ObjectFile(pf::DataDir::open(docs), "tqzsave1.bin")
+               .write(
+                   json{{"writer", who}, {"n", n}, {"pad", std::string(20000, char('a' + who))}}))
         ++failed_writes;
   };
   std::thread reader([&] {
@@ -437,7 +442,9 @@ TEST_F(SaveTest, TheOldTemporaryNameInTheWayStopsNoWriteAndLeftoversAreRemoved) 
   EXPECT_FALSE(fs::exists(docs / "tqzsave1.bin.4242-7.tmp"));
   EXPECT_TRUE(fs::exists(docs / "store_inventory.bin.4242-8.tmp"));
   EXPECT_TRUE(save_load::save_all());
-  EXPECT_EQ((*pf::ObjectFile(pf::DataDir::open(docs), "tqzsave1.bin").read())["main_param_total_money"], 42.0);
+  EXPECT_EQ(
+      (*pf::ObjectFile(pf::DataDir::open(docs), "tqzsave1.bin").read())["main_param_total_money"],
+      42.0);
 }
 
 // The later copy is the one written last, even when the clock went back
@@ -479,7 +486,8 @@ TEST_F(SaveTest, ACopyWrittenLaterWinsWhateverTheClockSays) {
 // would be stamped a step later until it reached it. Every later session is
 // kept, and so it is from a time far in the future that leaves room.
 TEST_F(SaveTest, ASavedTimeBeyondAnyClockNeverMakesTheStoreWinForGood) {
-  for (double edited : {1e300, 8.64e15, 8639999999999999.0, 8.64e15 - 1e9, 1.7976931348623157e308, 8.6e15}) {
+  for (double edited :
+       {1e300, 8.64e15, 8639999999999999.0, 8.64e15 - 1e9, 1.7976931348623157e308, 8.6e15}) {
     SCOPED_TRACE(edited);
     start_over();
     level_nine();

@@ -263,7 +263,9 @@ TEST_F(SaveTest, FileIsReadOnlyWhenTheStoreHoldsNoSave) {
   EXPECT_TRUE(load_save::has_save());
   EXPECT_EQ(restart(), save_load::Source::store);
   EXPECT_EQ(main_param::total_money, 301);
-  EXPECT_EQ((*pf::ObjectFile(pf::DataDir::open(docs), "tqzsave1.bin").read())["main_param_total_money"], 301.0);
+  EXPECT_EQ(
+      (*pf::ObjectFile(pf::DataDir::open(docs), "tqzsave1.bin").read())["main_param_total_money"],
+      301.0);
 }
 
 TEST_F(SaveTest, EveryWriteReachesTheStoreOnDisk) {

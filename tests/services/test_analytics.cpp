@@ -83,12 +83,14 @@ TEST(JsonlAnalytics, EachEventIsOneLineWithTimeNameAndParams) {
 
 TEST(JsonlAnalytics, SwitchedOffOrUnwritableItSendsNothingAndGoesOn) {
   Temp_dir dir;
-  pf::JsonlAnalytics off(pf::DataDir::open(dir.path), [] { return 1.0; }, false);
+  pf::JsonlAnalytics off(
+      pf::DataDir::open(dir.path), [] { return 1.0; }, false);
   off.start_session("K");
   off.log_event("e", {});
   EXPECT_FALSE(std::filesystem::exists(dir.path / "analytics.jsonl"));
 
-  pf::JsonlAnalytics nowhere(pf::DataDir::open(dir.path / "missing" / "deeper"), [] { return 1.0; });
+  pf::JsonlAnalytics nowhere(pf::DataDir::open(dir.path / "missing" / "deeper"),
+                             [] { return 1.0; });
   nowhere.log_event("e", {});
   nowhere.log_event("e", {});
   EXPECT_FALSE(std::filesystem::exists(dir.path / "missing"));

@@ -159,8 +159,12 @@ TEST(DemoStore, OrderIdsStayUniqueAcrossRuns) {
 // An edited counter, however large, never overflows: order numbers stay whole
 // numbers of 1 or more, each order its own.
 TEST(DemoStore, AnEditedOrderCounterStaysInItsRange) {
-  const json counters[] = {json(INT64_MAX), json(UINT64_MAX), json(pf::DemoStore::kLastOrder),
-                           json(pf::DemoStore::kLastOrder - 1), json(-5), json(0)};
+  const json counters[] = {json(INT64_MAX),
+                           json(UINT64_MAX),
+                           json(pf::DemoStore::kLastOrder),
+                           json(pf::DemoStore::kLastOrder - 1),
+                           json(-5),
+                           json(0)};
   for (const json& counter : counters) {
     SCOPED_TRACE(counter.dump());
     Temp_dir dir;
@@ -225,7 +229,8 @@ TEST(DemoStore, ItsFilesStayInTheDirectoryItWasGivenWhenThatIsMoved) {
 
   EXPECT_TRUE(std::filesystem::is_empty(dir.path));
   Store_screen later;
-  const auto owned = pf::DemoStore(*later.layer, later.clock(), {true, pf::DataDir::open(away), ""}).owned();
+  const auto owned =
+      pf::DemoStore(*later.layer, later.clock(), {true, pf::DataDir::open(away), ""}).owned();
   ASSERT_EQ(owned.size(), 1u);
   EXPECT_EQ(owned[0].product_id, "money250");
   const std::string log = file_text(away / pf::JsonlAnalytics::kFile);
@@ -263,7 +268,10 @@ TEST(DemoStore, AnUnreadableInventoryOrLedgerIsSetAsideNotWrittenOver) {
         EXPECT_FALSE(pf::OrderLedger(pf::DataDir::open(dir.path)).contains(""));
       } else {
         Store_screen screen;
-        EXPECT_TRUE(pf::DemoStore(*screen.layer, screen.clock(), {true, pf::DataDir::open(dir.path), ""}).owned().empty());
+        EXPECT_TRUE(
+            pf::DemoStore(*screen.layer, screen.clock(), {true, pf::DataDir::open(dir.path), ""})
+                .owned()
+                .empty());
       }
       EXPECT_FALSE(std::filesystem::exists(dir.path / file));
     }
@@ -323,7 +331,8 @@ class Desktop_purchases : public Services_test {
   }
   std::vector<pf::Purchase> on_disk() {
     Store_screen screen;
-    return pf::DemoStore(*screen.layer, screen.clock(), {true, pf::DataDir::open(dir.path), ""}).owned();
+    return pf::DemoStore(*screen.layer, screen.clock(), {true, pf::DataDir::open(dir.path), ""})
+        .owned();
   }
 };
 
@@ -342,7 +351,8 @@ TEST_F(Desktop_purchases, APackPaidJustBeforeACrashIsCreditedAtTheNextLaunch) {
 
 TEST_F(Desktop_purchases, APackCreditedAndSavedButNotConsumedIsOnlyConsumed) {
   pf::Purchase paid = buy_and_crash(dir.path, "money100");
-  pf::OrderLedger(pf::DataDir::open(dir.path)).add(paid.order_id);  // the credit reached both stores
+  pf::OrderLedger(pf::DataDir::open(dir.path))
+      .add(paid.order_id);  // the credit reached both stores
   launch();
   EXPECT_EQ(main_param::real_money_coin, 99);
   EXPECT_EQ(saves, 0);
@@ -415,7 +425,8 @@ class Purchases_on_disk : public ::testing::Test {
   }
   std::vector<pf::Purchase> owned() {
     Store_screen screen;
-    return pf::DemoStore(*screen.layer, screen.clock(), {true, pf::DataDir::open(dir.path), ""}).owned();
+    return pf::DemoStore(*screen.layer, screen.clock(), {true, pf::DataDir::open(dir.path), ""})
+        .owned();
   }
   int events(const std::string& name) {
     const std::string log = file_text(dir.path / pf::JsonlAnalytics::kFile);

@@ -40,7 +40,8 @@ inline Apart apart(const Bitmap& a, const Bitmap& b) {
     for (int x = 0; x < a.width(); ++x) {
       const uint32_t p = a.pixel(x, y), q = b.pixel(x, y);
       int d = 0;
-      for (int sh = 0; sh < 24; sh += 8) d = std::max(d, std::abs(int(p >> sh & 255) - int(q >> sh & 255)));
+      for (int sh = 0; sh < 24; sh += 8)
+        d = std::max(d, std::abs(int(p >> sh & 255) - int(q >> sh & 255)));
       if (d == 0) continue;
       if (out.pixels++ == 0) out.x = x, out.y = y;
       out.most = std::max(out.most, d);

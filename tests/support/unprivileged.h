@@ -46,12 +46,14 @@ inline int run(const std::function<int()>& body) {
 // reach (the build directory may lie where nobody can).
 inline std::filesystem::path directory(const std::string& name, std::filesystem::perms mode) {
   namespace fs = std::filesystem;
-  const fs::path dir = fs::temp_directory_path() / ("bv_unprivileged_" + std::to_string(::getpid())) / name;
+  const fs::path dir =
+      fs::temp_directory_path() / ("bv_unprivileged_" + std::to_string(::getpid())) / name;
   std::error_code ec;
   fs::permissions(dir, fs::perms::owner_all, ec);  // a leftover of an earlier run can be removed
   fs::remove_all(dir, ec);
   fs::create_directories(dir);
-  fs::permissions(dir.parent_path(), fs::perms::owner_all | fs::perms::group_exec | fs::perms::others_exec);
+  fs::permissions(dir.parent_path(),
+                  fs::perms::owner_all | fs::perms::group_exec | fs::perms::others_exec);
   if (root() && ::chown(dir.c_str(), uid(), gid()) != 0) return {};
   fs::permissions(dir, mode);
   return dir;

@@ -205,7 +205,8 @@ class Real_window : public ::testing::Test {
     Window root_w = 0, parent = 0, *kids = nullptr;
     unsigned n = 0;
     std::vector<Window> out;
-    if (XQueryTree(x, DefaultRootWindow(x), &root_w, &parent, &kids, &n)) out.assign(kids, kids + n);
+    if (XQueryTree(x, DefaultRootWindow(x), &root_w, &parent, &kids, &n))
+      out.assign(kids, kids + n);
     if (kids) XFree(kids);
     return out;
   }

@@ -19,7 +19,8 @@ bool g_last_kept = false;
 double g_last_time = 0;
 }
 
-bool open(std::shared_ptr<const pf::DataDir> data_dir, std::shared_ptr<const pf::DataDir> documents_dir) {
+bool open(std::shared_ptr<const pf::DataDir> data_dir,
+          std::shared_ptr<const pf::DataDir> documents_dir) {
   g_last_kept = false;
   g_last_time = 0;
   load_save_air::open(std::move(documents_dir));

@@ -12,7 +12,8 @@ namespace save_load {
 // should they be moved while the game runs. False when the store cannot be
 // used now; the game still runs, keeps its save in the file and tries the
 // store again at every save.
-bool open(std::shared_ptr<const pf::DataDir> data_dir, std::shared_ptr<const pf::DataDir> documents_dir);
+bool open(std::shared_ptr<const pf::DataDir> data_dir,
+          std::shared_ptr<const pf::DataDir> documents_dir);
 void close();
 
 enum class Source { none, store, file };
