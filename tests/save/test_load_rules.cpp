@@ -211,14 +211,15 @@ TEST_F(SaveTest, ListsLongerThanTheModelAreRefusedAndNonListsIgnored) {
     game_save::apply_record(r);
     refused();
   }
-  // A copy that holds them is no copy the game wrote: it never loads.
+  // A copy that holds them is no copy the game wrote: it loses to an intact
+  // one, and where it is the only one the rest of it loads, the lists refused.
   for (Place where : {Place::store, Place::file}) {
     SCOPED_TRACE(place_name(where));
     plant(where, record);
     ::testing::internal::CaptureStderr();
-    EXPECT_EQ(restart(), save_load::Source::none);
+    EXPECT_EQ(restart(), where == Place::store ? save_load::Source::store : save_load::Source::file);
     ::testing::internal::GetCapturedStderr();
-    EXPECT_EQ(main_param::total_money, 4);
+    refused();
     load_from(where, {{"Lcompany_array_level_upgrades", full_upgrades}});
     EXPECT_EQ(Lcompany::array_level_upgrades[19], 2);
   }

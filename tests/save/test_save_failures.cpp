@@ -4,6 +4,7 @@
 #include <sqlite3.h>
 
 #include <atomic>
+#include <functional>
 #include <random>
 #include <thread>
 
@@ -225,6 +226,67 @@ TEST_F(SaveTest, AValueOfTheWrongKindDamagesItsCopyAndTheIntactOneLoads) {
         EXPECT_EQ(kept_copies(docs, "tqzsave1.bin").size(), 1u);
         EXPECT_NE(said.find("the save file could not be read"), std::string::npos) << said;
       }
+    }
+  }
+}
+
+// With no intact copy beside it, a copy holding a value of the wrong kind is
+// still the player's game: the rest of it loads, that value by the load rule
+// (a scalar as 0, a list as none), and the copy is kept aside all the same.
+TEST_F(SaveTest, AValueOfTheWrongKindInTheOnlyCopyLeavesTheRestOfTheGame) {
+  struct Case {
+    const char* what;
+    const char* key;
+    json value;
+    std::function<void()> loaded_as;
+  };
+  const std::vector<Case> cases = {
+      {"a text for the builders", "Lworkers_workers_array", "builders",
+       [] { EXPECT_EQ(Lworkers::workers_array[0].open, 0); }},
+      {"a text for money", "main_param_total_money", "5",
+       [] { EXPECT_EQ(main_param::total_money, 0); }},
+      {"a switch of json for a switch", "Main_sound_on", true,
+       [] { EXPECT_EQ(Main::sound_on, 0); }},
+      {"nothing for the time", "main_param_now_time", nullptr, [] {}},
+  };
+  for (Place only : {Place::store, Place::file}) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(place_name(only)) + ": " + c.what);
+      start_over();
+      level_nine();
+      main_param::total_money = 777;
+      Lworkers::workers_array[0].open = 1;
+      ASSERT_TRUE(save_load::save_all());
+      save_load::close();
+      if (only == Place::store) {
+        fs::remove(save_file());
+        auto store = pf::KvStore::open(pf::DataDir::open(data), main_param::Save_store_id);
+        store->set(c.key, c.value);
+        ASSERT_TRUE(store->flush());
+      } else {
+        wipe_store();
+        json record = game_save::build();
+        record[c.key] = c.value;
+        put_bytes(save_file(), json::to_cbor(record));
+      }
+      ::testing::internal::CaptureStderr();
+      EXPECT_EQ(restart(12), only == Place::store ? save_load::Source::store : save_load::Source::file);
+      const std::string said = ::testing::internal::GetCapturedStderr();
+      EXPECT_EQ(Lcompany::level_company, 9);
+      EXPECT_EQ(buildings(), 55);
+      c.loaded_as();
+      if (only == Place::store) {
+        EXPECT_EQ(kept_copies(data, main_param::Save_store_id + ".db").size(), 1u);
+        EXPECT_NE(said.find("the local store was damaged"), std::string::npos) << said;
+      } else {
+        EXPECT_EQ(kept_copies(docs, "tqzsave1.bin").size(), 1u);
+        EXPECT_NE(said.find("the save file could not be read"), std::string::npos) << said;
+      }
+      // What loaded is written back at once or by the next save, and kept.
+      ASSERT_TRUE(save_load::save_all());
+      EXPECT_NE(restart(13), save_load::Source::none);
+      EXPECT_EQ(Lcompany::level_company, 9);
+      EXPECT_EQ(buildings(), 55);
     }
   }
 }

@@ -410,12 +410,13 @@ TEST_F(SaveTest, CreditedOrdersAreSavedWithTheCoinsAndOldSavesLoadWithoutThem) {
   EXPECT_EQ(main_param::credited_orders, (std::vector<std::string>{"A", "B"}));
   load_from(Place::file, {{"main_param_credited_orders", std::vector<std::string>(1024, "C")}});
   EXPECT_EQ(main_param::credited_orders.size(), 1024u);
-  // Longer, it is no list the game wrote: the copy is damaged and nothing of it loads.
+  // Longer, it is no list the game wrote: the copy is damaged, and as the only
+  // one it loads without the list.
   plant(Place::file, {{"main_param_credited_orders", std::vector<std::string>(1025, "C")},
                       {"main_param_real_money_coin", 500.0}});
   ::testing::internal::CaptureStderr();
-  EXPECT_EQ(restart(), save_load::Source::none);
+  EXPECT_EQ(restart(), save_load::Source::file);
   ::testing::internal::GetCapturedStderr();
   EXPECT_TRUE(main_param::credited_orders.empty());
-  EXPECT_EQ(main_param::real_money_coin, 99);
+  EXPECT_EQ(main_param::real_money_coin, 500);
 }

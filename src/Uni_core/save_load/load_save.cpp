@@ -71,7 +71,7 @@ load_save::Copy load_save::read(nlohmann::json& record) {
   }
   // A value of the wrong kind is no value the game wrote: damage, as one that
   // cannot be read is, so that an intact file wins over it.
-  if (!game_save::kinds_hold(record)) return Copy::damaged;
+  if (!game_save::kinds_hold(record)) return Copy::wrong_kinds;
   return Copy::save;
 }
 

@@ -22,8 +22,10 @@ struct load_save {
 
   // What the store holds, read whole: a save (every key it holds, with
   // have_save), no save, one it cannot read now (busy or unavailable: left as
-  // it is), or a damaged store (any read error, or a value of the wrong kind).
-  enum class Copy { none, save, not_now, damaged };
+  // it is), a damaged store (any read error), or a save read whole that holds
+  // a value of a kind the game never writes (damaged too, but its record is
+  // there to fall back on).
+  enum class Copy { none, save, not_now, damaged, wrong_kinds };
   static Copy read(nlohmann::json& record);
 
   // Moves a damaged store aside (said once on stderr with where it was kept)

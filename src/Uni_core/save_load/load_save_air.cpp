@@ -44,28 +44,27 @@ void load_save_air::close() {
 }
 
 std::optional<nlohmann::json> load_save_air::loadState() {
-  if (!g_file || !g_file->exists()) {
-    g_seen = Seen::readable;  // nothing there to keep
-    return std::nullopt;
-  }
-  std::optional<nlohmann::json> record = g_file->read(game_save::list_limit);
-  // A value of the wrong kind makes the file as unreadable as a cut one.
-  if (!record || !game_save::kinds_hold(*record)) {
-    g_seen = Seen::unreadable;
-    return std::nullopt;
-  }
-  g_seen = Seen::readable;
+  nlohmann::json record;
+  if (read(record) != Copy::save) return std::nullopt;
   return record;
 }
 
 load_save_air::Copy load_save_air::read(nlohmann::json& record) {
-  auto got = loadState();
-  if (got) {
-    record = std::move(*got);
-    return Copy::save;
-  }
   record = nlohmann::json::object();
-  return g_seen == Seen::unreadable ? Copy::unreadable : Copy::none;
+  if (!g_file || !g_file->exists()) {
+    g_seen = Seen::readable;  // nothing there to keep
+    return Copy::none;
+  }
+  std::optional<nlohmann::json> got = g_file->read(game_save::list_limit);
+  if (!got) {
+    g_seen = Seen::unreadable;
+    return Copy::unreadable;
+  }
+  record = std::move(*got);
+  // A value of the wrong kind makes the file as unreadable as a cut one.
+  const bool whole = game_save::kinds_hold(record);
+  g_seen = whole ? Seen::readable : Seen::unreadable;
+  return whole ? Copy::save : Copy::wrong_kinds;
 }
 
 bool load_save_air::set_aside_unreadable() {

@@ -24,8 +24,10 @@ struct load_save_air {
   // whole or holds a value of the wrong kind.
   static std::optional<nlohmann::json> loadState();
 
-  // What the file holds: a record, nothing, or a file that cannot be read.
-  enum class Copy { none, save, unreadable };
+  // What the file holds: a record, nothing, a file that cannot be read, or a
+  // record read whole that holds a value of a kind the game never writes
+  // (unreadable too, but its record is there to fall back on).
+  enum class Copy { none, save, unreadable, wrong_kinds };
   static Copy read(nlohmann::json& record);
 
   // Keeps an unreadable file as "tqzsave1.bin.<UTC time>.bad" (the last few

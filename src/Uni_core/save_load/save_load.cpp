@@ -37,25 +37,31 @@ void close() {
 Source load_at_start() {
   nlohmann::json in_store, in_file;
   const load_save::Copy store = load_save::read(in_store);
-  const bool new_store = store == load_save::Copy::damaged && load_save::replace_damaged();
+  const bool store_wrong = store == load_save::Copy::wrong_kinds;
+  const bool new_store =
+      (store == load_save::Copy::damaged || store_wrong) && load_save::replace_damaged();
   const load_save_air::Copy file = load_save_air::read(in_file);
-  if (file == load_save_air::Copy::unreadable) load_save_air::set_aside_unreadable();
+  const bool file_wrong = file == load_save_air::Copy::wrong_kinds;
+  if (file == load_save_air::Copy::unreadable || file_wrong) load_save_air::set_aside_unreadable();
 
+  // The later of two copies; on a tie, the store.
+  auto later = [](bool store_has, double store_time, bool file_has, double file_time) {
+    if (file_has && (!store_has || file_time > store_time)) return Source::file;
+    return store_has ? Source::store : Source::none;
+  };
+  // A copy holding a value of the wrong kind loses to an intact one. With no
+  // intact copy it is still the player's game: taken by the load rules, that
+  // value as none, rather than started afresh (it is kept aside all the same).
   const bool store_saved = store == load_save::Copy::save;
   const bool file_saved = file == load_save_air::Copy::save;
-  const double store_time = store_saved ? game_save::saved_time(in_store) : 0;
-  const double file_time = file_saved ? game_save::saved_time(in_file) : 0;
+  const bool store_read = store_saved || store_wrong, file_read = file_saved || file_wrong;
+  const double store_time = store_read ? game_save::saved_time(in_store) : 0;
+  const double file_time = file_read ? game_save::saved_time(in_file) : 0;
   g_last_time = std::max({g_last_time, store_time, file_time});
-
-  // The later save; on a tie, the store.
-  Source from = Source::none;
-  if (file_saved && (!store_saved || file_time > store_time)) {
-    game_save::apply_record(in_file);
-    from = Source::file;
-  } else if (store_saved) {
-    game_save::apply_record(in_store);
-    from = Source::store;
-  }
+  Source from = later(store_saved, store_time, file_saved, file_time);
+  if (from == Source::none) from = later(store_wrong, store_time, file_wrong, file_time);
+  if (from == Source::file) game_save::apply_record(in_file);
+  if (from == Source::store) game_save::apply_record(in_store);
   // A store started afresh takes the game that was loaded at once.
   if (new_store && from != Source::none)
     load_save::save();
