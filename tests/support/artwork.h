@@ -1,8 +1,7 @@
 #pragma once
 // The game's artwork, which the build draws (tools/artgen) before the tests
-// run. A test that needs it points the picture registry at it. Where the
-// build draws it (CMake then defines BV_ARTWORK_BUILT), a missing artwork is
-// a broken build and fails the test; only a build without it skips.
+// run. A test that needs it points the picture registry at it; a missing
+// artwork is a broken build and fails the test, never skips it.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -23,17 +22,10 @@ inline bool use(const std::string& probe) {
 }  // namespace artwork
 
 // In a test body or a SetUp: the artwork, with its picture `probe`, or the
-// test ends here (failed, or skipped in a build that draws none).
-#ifdef BV_ARTWORK_BUILT
+// test fails here.
 #define BV_USE_ARTWORK(probe)                                                         \
   do {                                                                                \
     if (!artwork::use(probe))                                                         \
       FAIL() << "the build draws the artwork, yet " << artwork::dir() << " has no \"" \
              << (probe) << "\"";                                                      \
   } while (0)
-#else
-#define BV_USE_ARTWORK(probe)                                               \
-  do {                                                                      \
-    if (!artwork::use(probe)) GTEST_SKIP() << "this build draws no artwork"; \
-  } while (0)
-#endif
