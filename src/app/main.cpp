@@ -34,13 +34,24 @@ pf::AppHandlers shell_handlers() {
   return h;
 }
 
+// The language the game speaks: --lang, else the device's.
+std::string language(const pf::Settings& s) {
+  return s.lang.empty() ? pf::device_language() : s.lang;
+}
+
+// A start that cannot go on, told in a message box too when the game has a
+// window: in Russian or in English, as the game would speak.
+void tell_in_a_box(const pf::Settings& s, const std::string& ru, const std::string& en) {
+  if (!s.headless) pf::show_error_box("Brickvale", language(s) == "ru" ? ru : en);
+}
+
 // Class set-up, the services, then the construction (start-up).
 void start_game(const pf::Settings& s, const std::shared_ptr<const pf::DataDir>& data_dir,
                 const std::string& assets_dir, pf::DisplayList& display, int stage_w, int stage_h) {
   Main::runtime.display = &display;
   Main::runtime.screen_w = stage_w;
   Main::runtime.screen_h = stage_h;
-  Main::runtime.device_lang = s.lang.empty() ? pf::device_language() : s.lang;
+  Main::runtime.device_lang = language(s);
   Main::runtime.data_dir = data_dir;
   Main::runtime.assets_dir = assets_dir;
   Main::runtime.device_overlay = true;
@@ -70,20 +81,13 @@ bool can_keep_progress_in(const pf::DataDir& data_dir, const pf::Settings& s) {
                "brickvale: progress cannot be kept in the data directory %s: no file can be made "
                "there (%s); choose another with --data-dir DIR\n",
                dir.c_str(), why.c_str());
-  if (!s.headless) {
-    const std::string lang = s.lang.empty() ? pf::device_language() : s.lang;
-    if (lang == "ru")
-      pf::show_error_box("Brickvale",
-                         "Brickvale не может сохранять прогресс в папке\n" + dir +
-                             ":\nв ней нельзя создать файл (" + why +
-                             ").\nЗапустите игру с --data-dir и папкой, в которую можно "
-                             "записывать.");
-    else
-      pf::show_error_box("Brickvale", "Brickvale cannot keep your progress in\n" + dir +
-                                          ":\nno file can be made there (" + why +
-                                          ").\nStart the game with --data-dir and a folder you can "
-                                          "write to.");
-  }
+  tell_in_a_box(s,
+                "Brickvale не может сохранять прогресс в папке\n" + dir +
+                    ":\nв ней нельзя создать файл (" + why +
+                    ").\nЗапустите игру с --data-dir и папкой, в которую можно записывать.",
+                "Brickvale cannot keep your progress in\n" + dir +
+                    ":\nno file can be made there (" + why +
+                    ").\nStart the game with --data-dir and a folder you can write to.");
   return false;
 }
 
@@ -105,15 +109,11 @@ bool only_game_on(const std::shared_ptr<const pf::DataDir>& data_dir, const pf::
                "brickvale: another Brickvale is already running on the data directory %s; "
                "this one ends without writing anything\n",
                dir.c_str());
-  if (!s.headless) {
-    const std::string lang = s.lang.empty() ? pf::device_language() : s.lang;
-    if (lang == "ru")
-      pf::show_error_box("Brickvale", "Brickvale уже запущена с этим сохранением.\n"
-                                      "Закройте её окно и запустите игру снова.");
-    else
-      pf::show_error_box("Brickvale", "Brickvale is already running with this save.\n"
-                                      "Close its window, then start the game again.");
-  }
+  tell_in_a_box(s,
+                "Brickvale уже запущена с этим сохранением.\n"
+                "Закройте её окно и запустите игру снова.",
+                "Brickvale is already running with this save.\n"
+                "Close its window, then start the game again.");
   return false;
 }
 
