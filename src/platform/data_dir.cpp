@@ -158,9 +158,7 @@ bool DataDir::can_write(std::string& why) const {
   const std::string base = "write_check." + std::to_string(long(::getpid())) + "-";
   for (int n = 0; n < 8; ++n) {
     const std::string name = base + std::to_string(n) + ".tmp";
-    const int fd = open_file(name, O_WRONLY | O_CREAT | O_EXCL, 0600);
-    if (fd >= 0) {
-      ::close(fd);
+    if (create(name, {})) {
       remove(name);
       return true;
     }
