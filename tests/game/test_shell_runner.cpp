@@ -468,9 +468,7 @@ TEST(Headless_game, ADirectoryThatMayNotBeReadStillTakesOneGameAtATime) {
     fs::copy(BV_BINARY_DIR "/assets", shared / "program" / "assets", fs::copy_options::recursive);
     program = "'" + (shared / "program" / "brickvale").string() + "'";
   }
-  if (up::root())
-    program = "setpriv --reuid=" + std::to_string(up::uid()) +
-              " --regid=" + std::to_string(up::gid()) + " --clear-groups -- " + program;
+  if (up::root()) program = up::command() + " " + program;
   const Pause_point pause(shared / "pause.png");
   const fs::path long_run =
       write(shared / "long.txt", "frames 200\n" + pause.step() + "frames 10\nquit\n");
@@ -734,8 +732,6 @@ std::string sh_quote(const std::string& s) {
   return out + "'";
 }
 
-constexpr const char* as_nobody = "setpriv --reuid=65534 --regid=65534 --clear-groups";
-
 // Data directories the game cannot write, each holding an earlier save, for
 // the user the game runs as (`as`, put before the program). No mode stops
 // root: as root the read-only one is immutable (or, where the file system has
@@ -749,7 +745,7 @@ struct Unwritable_dir {
 
 class Unwritable_dirs {
  public:
-  explicit Unwritable_dirs(const fs::path& d) : root_(::geteuid() == 0) {
+  explicit Unwritable_dirs(const fs::path& d) : root_(unprivileged::root()) {
     const fs::path ro = d / "read-only";
     fs::create_directories(ro);
     write(ro / main_param::file_save_air, "an earlier save");
@@ -762,14 +758,14 @@ class Unwritable_dirs {
                               fs::perms::group_exec | fs::perms::others_read |
                               fs::perms::others_exec);
       read_only_ = ro;
-      if (root_) ro_as = as_nobody;
+      ro_as = unprivileged::command();
     }
     cases.push_back({"a read-only directory", ro, ro_as});
     if (root_) {
       const fs::path theirs = d / "theirs";
       fs::create_directories(theirs);
       write(theirs / main_param::file_save_air, "root's save");
-      cases.push_back({"another user's directory", theirs, as_nobody});
+      cases.push_back({"another user's directory", theirs, unprivileged::command()});
     } else {
       cases.push_back({"another user's directory", "/", ""});
     }

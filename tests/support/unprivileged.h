@@ -25,6 +25,14 @@ inline bool root() { return ::geteuid() == 0; }
 inline uid_t uid() { return root() ? kNobody : ::geteuid(); }
 inline gid_t gid() { return root() ? gid_t(kNobody) : ::getegid(); }
 
+// What runs a program as that user, put before it on a command line: setpriv
+// when the tests run as root, else nothing.
+inline std::string command() {
+  if (!root()) return {};
+  return "setpriv --reuid=" + std::to_string(uid()) + " --regid=" + std::to_string(gid()) +
+         " --clear-groups --";
+}
+
 // Runs `body` in a child process as that user: its result is the child's exit
 // status (-1 when the child died).
 inline int run(const std::function<int()>& body) {
