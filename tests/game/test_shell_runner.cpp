@@ -3,7 +3,6 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
-#include <spawn.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -954,37 +953,19 @@ namespace {
 
 // The game windowed, its environment changed as given (nullptr unsets a
 // variable), both streams to `out`, run by the command `as` when one is given.
-pid_t start_windowed(const std::vector<std::string>& args,
-                     const std::vector<std::pair<std::string, const char*>>& env,
-                     const fs::path& out, const std::string& as) {
-  std::vector<std::string> vars;
-  for (char** e = environ; *e; ++e) {
-    const std::string v = *e;
-    bool changed = false;
-    for (const auto& [name, value] : env) changed = changed || v.rfind(name + "=", 0) == 0;
-    if (!changed) vars.push_back(v);
+Running_game start_windowed(const std::vector<std::string>& args,
+                            const std::vector<std::pair<std::string, const char*>>& env,
+                            const fs::path& out, const std::string& as) {
+  // Every variable named is unset first, then those with a value are set.
+  std::string program = as + " env", set;
+  for (const auto& [name, value] : env) {
+    program += " -u " + sh_quote(name);
+    if (value) set += " " + sh_quote(name + "=" + value);
   }
-  for (const auto& [name, value] : env)
-    if (value) vars.push_back(name + "=" + value);
-  std::vector<char*> envp;
-  for (std::string& v : vars) envp.push_back(v.data());
-  envp.push_back(nullptr);
-  std::vector<std::string> argv_s;
-  std::istringstream words(as);
-  for (std::string w; words >> w;) argv_s.push_back(w);
-  argv_s.push_back(BV_BINARY_DIR "/brickvale");
-  argv_s.insert(argv_s.end(), args.begin(), args.end());
-  std::vector<char*> argv;
-  for (std::string& a : argv_s) argv.push_back(a.data());
-  argv.push_back(nullptr);
-  posix_spawn_file_actions_t fa;
-  posix_spawn_file_actions_init(&fa);
-  posix_spawn_file_actions_addopen(&fa, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-  posix_spawn_file_actions_adddup2(&fa, 1, 2);
-  pid_t pid = -1;
-  if (posix_spawnp(&pid, argv[0], &fa, nullptr, argv.data(), envp.data()) != 0) pid = -1;
-  posix_spawn_file_actions_destroy(&fa);
-  return pid;
+  program += set + " '" BV_BINARY_DIR "/brickvale'";
+  std::string line;
+  for (const std::string& a : args) line += " " + sh_quote(a);
+  return start_game(line, out, program);
 }
 
 struct Window_run {
@@ -1002,7 +983,8 @@ Window_run run_windowed(const std::vector<std::string>& args,
                         const std::vector<std::pair<std::string, const char*>>& env,
                         const fs::path& data, const fs::path& out, const std::string& as = "") {
   Window_run r;
-  const pid_t pid = start_windowed(args, env, out, as);
+  Running_game game = start_windowed(args, env, out, as);
+  const pid_t pid = game.pid;
   if (pid < 0) return r;
   int st = 0;
   std::string first;
@@ -1024,6 +1006,7 @@ Window_run run_windowed(const std::vector<std::string>& args,
     }
     std::this_thread::sleep_for(std::chrono::milliseconds(10));
   }
+  game.pid = -1;  // reaped
   r.status = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
   r.output = read_bytes(out);
   return r;
